@@ -1,0 +1,322 @@
+#!/usr/bin/python3
+# Writes core/RouteLegs.cpp, the pirate's 18 route legs. Rerun from the project folder: /usr/bin/python3 tools/make_routes.py
+"""Builds each route leg from a few control points and writes the C++ tables.
+
+Each leg keeps its fixed facts (walked count, element 0, first and last walked waypoint, X and Y
+ranges); the waypoints in between follow a smooth curve through the leg's control points, spaced
+mostly 3 to 6 pixels apart and snapped to whole pixels. Nothing is random: every run writes the
+same file. The generator refuses to write when a leg breaks one of the checks below.
+"""
+
+import math
+import os
+import sys
+
+CLIENT_WIDTH, CLIENT_HEIGHT = 945, 709
+SPRITE_WIDTH, SPRITE_HEIGHT = 57, 137
+
+MIN_MOVE_SQ, MAX_MOVE_SQ = 2, 201          # 1.4 to 14.2 pixels between successive positions
+BAND_MIN_SQ, BAND_MAX_SQ = 9, 36           # the usual move: 3 to 6 pixels
+BAND_SHARE = 0.75                          # at least three moves in four inside the usual band
+TURN_WEIGHT = 0.6                          # how much a change of step costs against leaving the ideal curve
+
+
+class Leg:
+    """One leg: its fixed facts and the control points that shape the rest."""
+
+    def __init__(self, road, leg, walked, element0, first, last, x_range, y_range,
+                 via=(), pinned=(), moves=None, repeat=None, waypoints=None):
+        self.road, self.leg, self.walked = road, leg, walked
+        self.element0, self.first, self.last = element0, first, last
+        self.x_range, self.y_range = x_range, y_range
+        self.via = list(via)             # shaping points between first and last walked waypoint
+        self.pinned = set(pinned)        # indices into via that become waypoints as they stand
+        self.moves = moves               # moves between pinned points, when length alone would misplace them
+        self.repeat = repeat             # (element, point): that element and the next both stand on point
+        self.waypoints = waypoints       # the walked waypoints as they stand, when given whole
+
+
+# Road 2 leg 5 is kept exactly as surveyed; every other leg is shaped by its control points.
+LEGS = [
+    Leg(1, 1, 30, (174, -10), (177, -6), (302, 33), (177, 302), (-6, 33),
+        via=[(205, -2), (240, 8), (275, 24)]),
+    Leg(1, 2, 32, (302, 33), (309, 33), (456, 92), (309, 456), (33, 92),
+        via=[(345, 42), (385, 62), (420, 84)]),
+    Leg(1, 3, 41, (456, 92), (463, 92), (614, 26), (463, 614), (20, 96),
+        via=[(478, 96), (505, 88), (535, 62), (565, 36), (595, 20)], pinned=[0, 4]),
+    Leg(1, 4, 73, (614, 28), (617, 28), (752, 96), (617, 752), (-6, 96),
+        via=[(628, 6), (655, -6), (700, -3), (735, 8), (740, 24), (715, 36), (675, 44), (652, 56),
+             (660, 74), (700, 84), (735, 90)], pinned=[1]),
+    Leg(2, 1, 39, (108, 176), (111, 175), (227, 165), (111, 227), (156, 175),
+        via=[(130, 166), (150, 156), (172, 160), (192, 170), (210, 171)], pinned=[1]),
+    Leg(2, 2, 57, (227, 165), (229, 164), (379, 156), (229, 379), (132, 164),
+        via=[(237, 150), (255, 138), (280, 132), (302, 138), (315, 152), (333, 162), (352, 157),
+             (362, 144), (372, 144)], pinned=[2]),
+    Leg(2, 3, 50, (379, 156), (382, 156), (532, 177), (382, 532), (154, 177),
+        via=[(398, 154), (420, 160), (443, 171), (468, 172), (490, 162), (510, 162), (524, 170)],
+        pinned=[0]),
+    Leg(2, 4, 45, (532, 180), (532, 184), (622, 220), (532, 622), (184, 259),
+        via=[(537, 212), (552, 240), (580, 259), (606, 252), (618, 236)], pinned=[2]),
+    Leg(2, 5, 19, (622, 220), (626, 220), (700, 208), (626, 700), (198, 220),
+        waypoints=[(626, 220), (630, 219), (633, 218), (637, 218), (642, 216), (647, 214),
+                   (651, 211), (657, 210), (663, 206), (665, 201), (668, 198), (674, 198),
+                   (679, 198), (681, 201), (685, 203), (690, 203), (692, 206), (698, 208),
+                   (700, 208)]),
+    Leg(2, 6, 32, (700, 208), (703, 207), (753, 96), (703, 757), (96, 207),
+        via=[(722, 182), (745, 152), (757, 126)], pinned=[2]),
+    Leg(3, 1, 21, (124, 536), (130, 534), (231, 477), (130, 231), (477, 534),
+        via=[(165, 520), (200, 497)]),
+    Leg(3, 2, 22, (231, 477), (237, 477), (256, 406), (237, 257), (406, 478),
+        via=[(241, 478), (246, 460), (251, 434), (257, 418)], pinned=[0, 2, 3], moves=[1, 14, 3, 2],
+        repeat=(16, (251, 434))),
+    Leg(3, 3, 19, (260, 404), (263, 401), (352, 397), (263, 352), (397, 401),
+        via=[(290, 400), (320, 398)]),
+    Leg(3, 4, 25, (352, 397), (351, 394), (331, 302), (323, 351), (302, 394),
+        via=[(340, 370), (323, 340), (325, 318)], pinned=[1]),
+    Leg(3, 5, 19, (331, 302), (336, 300), (410, 334), (336, 410), (290, 334),
+        via=[(358, 290), (385, 300), (400, 318)], pinned=[0]),
+    Leg(3, 6, 40, (410, 334), (416, 330), (556, 293), (416, 556), (293, 333),
+        via=[(430, 333), (460, 322), (490, 318), (515, 304), (540, 297)], pinned=[0]),
+    Leg(3, 7, 34, (556, 293), (560, 291), (732, 287), (560, 732), (256, 291),
+        via=[(600, 272), (645, 256), (690, 264), (715, 280)], pinned=[1]),
+    Leg(3, 8, 40, (732, 287), (741, 289), (761, 108), (739, 778), (108, 289),
+        via=[(739, 262), (750, 225), (772, 190), (778, 160), (770, 130)], pinned=[0, 3]),
+]
+
+
+def hermite_curve(points, samples_per_unit=4.0):
+    """Dense points of a smooth curve through points (chord-weighted Catmull-Rom tangents), with the
+    index in the dense list at which each control point lies."""
+    n = len(points)
+    chords = [math.dist(points[i], points[i + 1]) for i in range(n - 1)]
+    tangents = []
+    for i in range(n):
+        if i == 0:
+            tangents.append(tuple((points[1][k] - points[0][k]) / chords[0] for k in (0, 1)))
+        elif i == n - 1:
+            tangents.append(tuple((points[i][k] - points[i - 1][k]) / chords[i - 1] for k in (0, 1)))
+        else:
+            a, b = chords[i - 1], chords[i]
+            tangents.append(tuple(((points[i][k] - points[i - 1][k]) / a * b
+                                   + (points[i + 1][k] - points[i][k]) / b * a) / (a + b)
+                                  for k in (0, 1)))
+    dense, at_control = [points[0]], [0]
+    for i in range(n - 1):
+        p0, p1, d = points[i], points[i + 1], chords[i]
+        m0 = tuple(t * d for t in tangents[i])
+        m1 = tuple(t * d for t in tangents[i + 1])
+        steps = max(8, int(d * samples_per_unit))
+        for s in range(1, steps + 1):
+            t = s / steps
+            h00, h10 = 2 * t ** 3 - 3 * t ** 2 + 1, t ** 3 - 2 * t ** 2 + t
+            h01, h11 = -2 * t ** 3 + 3 * t ** 2, t ** 3 - t ** 2
+            dense.append(tuple(h00 * p0[k] + h10 * m0[k] + h01 * p1[k] + h11 * m1[k] for k in (0, 1)))
+        at_control.append(len(dense) - 1)
+    return dense, at_control
+
+
+def clamp_point(p, leg):
+    return (min(max(p[0], leg.x_range[0]), leg.x_range[1]),
+            min(max(p[1], leg.y_range[0]), leg.y_range[1]))
+
+
+def ideal_points(leg, count):
+    """count points along the leg's curve, evenly spaced between pinned control points.
+    Returns the points and the indices of those that must land exactly on their control point."""
+    controls = [leg.first] + leg.via + [leg.last]
+    fixed = [0] + [i + 1 for i in sorted(leg.pinned)] + [len(controls) - 1]
+    dense, at_control = hermite_curve(controls)
+    dense = [clamp_point(p, leg) for p in dense]
+    arc = [0.0]
+    for a, b in zip(dense, dense[1:]):
+        arc.append(arc[-1] + math.dist(a, b))
+    sections = [(at_control[fixed[j]], at_control[fixed[j + 1]]) for j in range(len(fixed) - 1)]
+    lengths = [arc[e] - arc[s] for s, e in sections]
+    moves = leg.moves or distribute(count - 1, lengths)
+    points, exact = [], [0]
+    for (s, e), n in zip(sections, moves):
+        for step in range(n):
+            points.append(point_at(dense, arc, arc[s] + (arc[e] - arc[s]) * step / n))
+        exact.append(exact[-1] + n)
+    points.append(leg.last)
+    controls_at = {exact[j]: controls[fixed[j]] for j in range(len(fixed))}
+    return points, controls_at
+
+
+def distribute(total, lengths):
+    """Split total moves over sections in proportion to their lengths (largest remainder, at least one each)."""
+    whole = sum(lengths)
+    shares = [total * length / whole for length in lengths]
+    counts = [max(1, int(s)) for s in shares]
+    order = sorted(range(len(lengths)), key=lambda j: counts[j] - shares[j])
+    j = 0
+    while sum(counts) < total:
+        counts[order[j % len(order)]] += 1
+        j += 1
+    while sum(counts) > total:
+        k = max((j for j in range(len(counts)) if counts[j] > 1), key=lambda j: counts[j] - shares[j])
+        counts[k] -= 1
+    return counts
+
+
+def point_at(dense, arc, s):
+    lo, hi = 0, len(arc) - 1
+    while hi - lo > 1:
+        mid = (lo + hi) // 2
+        if arc[mid] <= s:
+            lo = mid
+        else:
+            hi = mid
+    span = arc[hi] - arc[lo]
+    t = 0.0 if span == 0 else (s - arc[lo]) / span
+    return tuple(dense[lo][k] + (dense[hi][k] - dense[lo][k]) * t for k in (0, 1))
+
+
+def move_sq(a, b):
+    return (a[0] - b[0]) ** 2 + (a[1] - b[1]) ** 2
+
+
+def snap(leg, entry, points, controls_at):
+    """Whole-pixel waypoints near the ideal points: a dynamic programme over (previous, current)
+    candidates that keeps every move within 1.4 to 14.2 pixels, prefers 3 to 6, and keeps turns gentle."""
+    candidates = []
+    for i, q in enumerate(points):
+        if i in controls_at:
+            candidates.append([controls_at[i]])
+            continue
+        near = []
+        for x in range(math.floor(q[0]) - 1, math.ceil(q[0]) + 2):
+            for y in range(math.floor(q[1]) - 1, math.ceil(q[1]) + 2):
+                if (leg.x_range[0] <= x <= leg.x_range[1] and leg.y_range[0] <= y <= leg.y_range[1]
+                        and (x - q[0]) ** 2 + (y - q[1]) ** 2 <= 2.5):
+                    near.append((x, y))
+        candidates.append(near)
+
+    def deviation(i, p):
+        return (p[0] - points[i][0]) ** 2 + (p[1] - points[i][1]) ** 2
+
+    def move_cost(a, b):
+        d = move_sq(a, b)
+        if d < MIN_MOVE_SQ or d > MAX_MOVE_SQ:
+            return None
+        return 0.0 if BAND_MIN_SQ <= d <= BAND_MAX_SQ else 6.0
+
+    def turn_cost(a, b, c):
+        return TURN_WEIGHT * ((c[0] - 2 * b[0] + a[0]) ** 2 + (c[1] - 2 * b[1] + a[1]) ** 2)
+
+    # state: (previous, current) -> (cost, path)
+    states = {}
+    for p in candidates[0]:
+        c = move_cost(entry, p)
+        if c is not None:
+            states[(entry, p)] = (c + deviation(0, p), [p])
+    for i in range(1, len(points)):
+        nxt = {}
+        for (prev, cur), (cost, path) in states.items():
+            for p in candidates[i]:
+                c = move_cost(cur, p)
+                if c is None:
+                    continue
+                total = cost + c + deviation(i, p) + turn_cost(prev, cur, p)
+                key = (cur, p)
+                if key not in nxt or total < nxt[key][0]:
+                    nxt[key] = (total, path + [p])
+        states = nxt
+        if not states:
+            sys.exit(f"road {leg.road} leg {leg.leg}: no whole-pixel walk near waypoint {i + 1}")
+    return min(states.values())[1]
+
+
+def build(leg, entry):
+    """The leg's stored waypoints, element 0 first."""
+    if leg.waypoints is not None:
+        return [leg.element0] + list(leg.waypoints)
+    count = leg.walked - (1 if leg.repeat else 0)
+    points, controls_at = ideal_points(leg, count)
+    if leg.repeat:
+        element, point = leg.repeat
+        if controls_at.get(element - 1) != point:
+            sys.exit(f"road {leg.road} leg {leg.leg}: the repeated waypoint does not fall on element {element}")
+    walked = snap(leg, entry, points, controls_at)
+    if leg.repeat:
+        element, point = leg.repeat
+        walked.insert(element, point)
+    return [leg.element0] + walked
+
+
+def problems(leg, entry, stored):
+    """What the leg breaks, as readable lines."""
+    found = []
+    walked = stored[1:]
+    if len(walked) != leg.walked:
+        found.append(f"{len(walked)} walked waypoints")
+    if stored[0] != leg.element0 or walked[0] != leg.first or walked[-1] != leg.last:
+        found.append("element 0, first or last walked waypoint moved")
+    xs, ys = [p[0] for p in walked], [p[1] for p in walked]
+    if (min(xs), max(xs)) != leg.x_range or (min(ys), max(ys)) != leg.y_range:
+        found.append(f"ranges X {min(xs)}..{max(xs)} Y {min(ys)}..{max(ys)}")
+    if any(p[0] < 0 or p[0] + SPRITE_WIDTH > CLIENT_WIDTH or p[1] + SPRITE_HEIGHT > CLIENT_HEIGHT for p in walked):
+        found.append("leaves the client area")
+    moves = [move_sq(a, b) for a, b in zip([entry] + walked, walked)]
+    repeats = [i for i, d in enumerate(moves) if d == 0]
+    expected_repeats = [leg.repeat[0]] if leg.repeat else []
+    if repeats != expected_repeats:
+        found.append(f"standing still at moves {repeats}")
+    moves = [d for d in moves if d != 0]
+    if any(d < MIN_MOVE_SQ or d > MAX_MOVE_SQ for d in moves):
+        found.append("a move outside 1.4..14.2 pixels")
+    in_band = sum(BAND_MIN_SQ <= d <= BAND_MAX_SQ for d in moves)
+    if in_band < BAND_SHARE * len(moves):
+        found.append(f"only {in_band} of {len(moves)} moves of 3 to 6 pixels")
+    return found
+
+
+def cpp_name(leg):
+    return f"kRoad{leg.road}Leg{leg.leg}"
+
+
+def write_cpp(path, stored_legs):
+    lines = [
+        "// The pirate's route legs: top-left corner of the sprite, in pixels of the map window's client area.",
+        "// Generated by tools/make_routes.py; do not edit. Rerun: /usr/bin/python3 tools/make_routes.py",
+        '#include "core/RouteLegs.h"',
+        "",
+        "namespace game {",
+        "namespace {",
+        "",
+    ]
+    for leg, stored in stored_legs:
+        lines.append(f"// Road {leg.road}, leg {leg.leg}: element 0, then {leg.walked} walked waypoints.")
+        lines.append(f"constexpr Waypoint {cpp_name(leg)}[] = {{")
+        lines.extend(f"    {{{x}, {y}}}," for x, y in stored)
+        lines.append("};")
+        lines.append("")
+    lines.append("}  // namespace")
+    lines.append("")
+    lines.append("const std::array<StoredRouteLeg, kStoredRouteLegCount> kStoredRouteLegs = {{")
+    lines.extend(f"    {{{leg.road}, {leg.leg}, {cpp_name(leg)}}}," for leg, _ in stored_legs)
+    lines.append("}};")
+    lines.append("")
+    lines.append("}  // namespace game")
+    with open(path, "w", encoding="ascii", newline="\n") as out:
+        out.write("\n".join(lines) + "\n")
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    stored_legs, failures = [], []
+    entry = None
+    for leg in LEGS:
+        if leg.leg == 1:
+            entry = leg.element0
+        stored = build(leg, entry)
+        failures += [f"road {leg.road} leg {leg.leg}: {p}" for p in problems(leg, entry, stored)]
+        stored_legs.append((leg, stored))
+        entry = stored[-1]
+    if failures:
+        sys.exit("\n".join(failures))
+    write_cpp(os.path.join(root, "core", "RouteLegs.cpp"), stored_legs)
+
+
+if __name__ == "__main__":
+    main()
