@@ -1,0 +1,27 @@
+#pragma once
+#include "core/GameState.h"
+#include "core/GameView.h"
+
+namespace game {
+
+enum MessageKind : int { kWellDone = 1, kWrongAnswer = 2, kDead = 3, kWon = 4 };
+
+// The rules of one game. The state belongs to the map window; the rules only act on it.
+class GameRules {
+ public:
+  GameRules(GameState& state, GameView& view) : state_(state), view_(view) {}
+
+  void HideStepMarkers();
+  void ChooseRoad(int road);
+  void OpenStep(int step);
+  void JudgeAnswer(int option, int correctOption);
+  void AdvanceMarkers(int road, int step);
+  void ClaimTreasure();
+  bool TreasureTestPasses() const;
+
+ private:
+  GameState& state_;
+  GameView& view_;
+};
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#include "shell/Shell.h"
+
+#include "core/RandomGenerator.h"
+#include "toolkit/Application.h"
+#include "toolkit/EndProgram.h"
+#include "windows/Forms.h"
+#include "windows/TForm1.h"
+#include "windows/TForm2.h"
+#include "windows/TForm3.h"
+#include "windows/TForm4.h"
+
+namespace shell {
+
+void CreateForms() {
+  Form1 = new TForm1;
+  Form1->SetMainWindow(true);
+  Form1->Create(true);
+  Form2 = new TForm2;
+  Form2->Create(true);
+  Form3 = new TForm3;
+  Form3->Create(false);
+  Form4 = new TForm4;
+  Form4->Create(false);
+}
+
+void RunProgram(char* programPath) {
+  game::ProgramRandom().SeedFromClock();
+  // The game takes nothing from its command line: Qt sees the program's path alone.
+  static int argc = 1;
+  static char* argv[] = {programPath, nullptr};
+  auto* application = new toolkit::Application(argc, argv);
+  application->SetTitle(QStringLiteral("Game"));
+  CreateForms();
+  application->exec();
+  toolkit::EndProgram();
+}
+
+}  // namespace shell

@@ -1,0 +1,10 @@
+#pragma once
+#include <QString>
+
+namespace toolkit {
+
+// Adds (add true) or removes a font file of the executable's folder for this run; true means success.
+// Adding a file that does not exist does nothing and succeeds; removal tells every window either way.
+bool RegisterFontFile(const QString& fileName, bool add);
+
+}  // namespace toolkit

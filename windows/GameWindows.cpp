@@ -1,0 +1,31 @@
+#include "windows/GameWindows.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "toolkit/Pace.h"
+#include "windows/Forms.h"
+#include "windows/TForm1.h"
+#include "windows/TForm3.h"
+#include "windows/TForm4.h"
+
+void GameWindows::SetMarkerVisible(int markerIndex, bool visible) {
+  if (markerIndex >= 0 && markerIndex < game::kMarkerCount) Form1->Markers[markerIndex]->setVisible(visible);
+}
+
+void GameWindows::MovePirate(game::Waypoint point) { Form1->MovePirate(point); }
+
+void GameWindows::WalkLeg(int leg) { Form1->WalkLeg(leg); }
+
+void GameWindows::AskQuestion(int step) { Form3->AskQuestion(step); }
+
+void GameWindows::ShowMessageKind(int kind) { Form4->ShowMessageKind(kind); }
+
+void GameWindows::CentreMapWindow() {
+  const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
+  Form1->SetLeft((screenWidth - Form1->OuterWidth()) / 2);
+}
+
+void GameWindows::MoveMapOffScreen() { Form1->SetLeft(-1000); }
+
+void GameWindows::Pause(int milliseconds) { toolkit::Pace::Sleep(milliseconds); }

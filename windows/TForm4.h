@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+
+#include "toolkit/Form.h"
+#include "toolkit/GifAnimator.h"
+#include "toolkit/Label.h"
+#include "toolkit/Panel.h"
+#include "toolkit/Timer.h"
+#include "windows/TImg1.h"
+
+// Set while a death or win message is up: the program ends when that message goes.
+extern bool EndAfterMessage;
+// Frame changes of the win animation so far; never reset.
+extern std::int32_t WinFrameCount;
+
+// The message window: announces each outcome and the end of the game.
+class TForm4 : public toolkit::Form {
+  Q_OBJECT
+ public:
+  TForm4();
+
+  toolkit::Panel* Panel1;
+  TImg1* Img11;
+  toolkit::Label* ElLabel1;
+  toolkit::Timer* Timer1;
+  toolkit::Label* ElLabel2;
+  toolkit::Label* ElLabel3;
+  TImg1* Img12;
+  toolkit::Label* ElLabel4;
+  toolkit::GifAnimator* RxGIFAnimator1;
+
+  // Puts up the message of a kind (1 well done, 2 wrong answer, 3 dead, 4 won) and returns without waiting.
+  void ShowMessageKind(std::int32_t kind);
+
+  void Timer1Timer(QWidget* Sender);
+  void FormCreate() override;
+  void RxGIFAnimator1FrameChanged(QWidget* Sender);
+  void FormClose() override;
+  void RxGIFAnimator1Click(QWidget* Sender);
+};
