@@ -10,12 +10,19 @@ QString& Folder() {
   return folder;
 }
 
+QString& Override() {
+  static QString folder;
+  return folder;
+}
+
 }  // namespace
 
 const QString& ProgramFolder() { return Folder(); }
 void SetProgramFolder(const QString& folder) { Folder() = folder; }
 void ReleaseProgramFolder() { Folder().clear(); }
 
-QString ExecutableFolder() { return QCoreApplication::applicationDirPath(); }
+QString ExecutableFolder() { return Override().isEmpty() ? QCoreApplication::applicationDirPath() : Override(); }
+
+void OverrideExecutableFolder(const QString& folder) { Override() = folder; }
 
 }  // namespace toolkit

@@ -10,5 +10,7 @@ void ReleaseProgramFolder();
 
 // The folder part of the executable's full path, without a trailing separator.
 QString ExecutableFolder();
+// Tests run from their own folder but play with the game's files: they name the folder the game would run from.
+void OverrideExecutableFolder(const QString& folder);
 
 }  // namespace toolkit

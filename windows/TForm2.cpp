@@ -13,8 +13,8 @@ namespace {
 toolkit::Panel* FramedPanel(QWidget* parent, const char* name, QColor colour) {
   auto* panel = new toolkit::Panel(parent, QString::fromLatin1(name));
   panel->SetBounds(2, 2, 385, 508);
-  panel->SetBevelInner(toolkit::Bevel::Raised);
-  panel->SetBevelOuter(toolkit::Bevel::Lowered);
+  panel->SetBevelInner(toolkit::Panel::Bevel::Raised);
+  panel->SetBevelOuter(toolkit::Panel::Bevel::Lowered);
   panel->SetColor(colour);
   return panel;
 }
@@ -37,8 +37,8 @@ TForm2::TForm2() : toolkit::Form(QStringLiteral("Form2"), QStringLiteral("Splash
 
   Panel1 = new toolkit::Panel(this, QStringLiteral("Panel1"));
   Panel1->SetBounds(0, 0, 389, 512);
-  Panel1->SetBevelInner(toolkit::Bevel::Raised);
-  Panel1->SetBevelOuter(toolkit::Bevel::Lowered);
+  Panel1->SetBevelInner(toolkit::Panel::Bevel::Raised);
+  Panel1->SetBevelOuter(toolkit::Panel::Bevel::Lowered);
   Panel1->SetColor(QColor(166, 202, 240));
 
   Img11 = new TImg1(Panel1, QStringLiteral("Img11"));

@@ -34,12 +34,12 @@ TForm3::TForm3() : toolkit::Form(QStringLiteral("Form3"), QStringLiteral("Questi
 
   Panel1 = new toolkit::Panel(this, QStringLiteral("Panel1"));
   Panel1->SetBounds(0, 0, 402, 338);
-  Panel1->SetBevelOuter(toolkit::Bevel::Raised);
-  Panel1->SetBevelInner(toolkit::Bevel::Lowered);
+  Panel1->SetBevelOuter(toolkit::Panel::Bevel::Raised);
+  Panel1->SetBevelInner(toolkit::Panel::Bevel::Lowered);
   Panel2 = new toolkit::Panel(Panel1, QStringLiteral("Panel2"));
   Panel2->SetBounds(3, 2, 396, 332);
-  Panel2->SetBevelOuter(toolkit::Bevel::Raised);
-  Panel2->SetBevelInner(toolkit::Bevel::Lowered);
+  Panel2->SetBevelOuter(toolkit::Panel::Bevel::Raised);
+  Panel2->SetBevelInner(toolkit::Panel::Bevel::Lowered);
 
   Img11 = new TImg1(Panel2, QStringLiteral("Img11"));
   Img11->SetBounds(2, 2, 394, 330);

@@ -34,8 +34,8 @@ TForm4::TForm4()
 
   Panel1 = new toolkit::Panel(this, QStringLiteral("Panel1"));
   Panel1->SetBounds(0, 0, 450, 152);
-  Panel1->SetBevelOuter(toolkit::Bevel::Raised);
-  Panel1->SetBevelInner(toolkit::Bevel::Lowered);
+  Panel1->SetBevelOuter(toolkit::Panel::Bevel::Raised);
+  Panel1->SetBevelInner(toolkit::Panel::Bevel::Lowered);
 
   Img11 = new TImg1(Panel1, QStringLiteral("Img11"));
   Img11->SetBounds(2, 2, 446, 148);
@@ -44,7 +44,7 @@ TForm4::TForm4()
 
   ElLabel1 = ShadowedLabel(Panel1, "ElLabel1", 72, 56, 409, 39, 32, Qt::AlignLeft, false,
                            QStringLiteral("Well done, old chap!"));
-  Timer1 = new toolkit::Timer(this);
+  Timer1 = new toolkit::Timer(this, QStringLiteral("Timer1"));
   Timer1->SetInterval(5000);
   Timer1->SetEnabled(false);
   ElLabel2 = ShadowedLabel(Panel1, "ElLabel2", 17, 16, 409, 121, 32, Qt::AlignHCenter, true,

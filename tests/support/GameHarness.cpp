@@ -1,0 +1,166 @@
+#include "tests/support/GameHarness.h"
+
+#include <QCursor>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTest>
+#include <cstdio>
+
+#include "shell/Shell.h"
+#include "toolkit/Application.h"
+#include "toolkit/EndProgram.h"
+#include "toolkit/ErrorBox.h"
+#include "toolkit/NoticeBox.h"
+#include "toolkit/Pace.h"
+#include "toolkit/ProgramFolder.h"
+#include "windows/Forms.h"
+#include "windows/TForm1.h"
+#include "windows/TForm2.h"
+#include "windows/TForm3.h"
+#include "windows/TForm4.h"
+
+namespace {
+
+void CopyTree(const QString& from, const QString& to) {
+  QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString source = it.next();
+    const QString relative = QDir(from).relativeFilePath(source);
+    if (relative == QLatin1String("Game")) continue;
+    const QString target = to + QLatin1Char('/') + relative;
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QFile::copy(source, target);
+  }
+}
+
+QPoint Centre(QWidget* control, QPoint at) { return at == QPoint(-1, -1) ? control->rect().center() : at; }
+
+}  // namespace
+
+GameHarness::GameHarness() : GameHarness(Options{}) {}
+
+GameHarness::GameHarness(Options options) : options_(std::move(options)) {
+  folder_ = scratch_.path();
+  CopyTree(QStringLiteral(GAME_OUTPUT_DIR), folder_);
+  if (!options_.keepMusic) QFile::remove(folder_ + QStringLiteral("/Fon_music.wma"));
+  if (options_.prepare) options_.prepare(folder_);
+  previousFolder_ = QDir::currentPath();
+  QDir::setCurrent(folder_);
+  toolkit::OverrideExecutableFolder(folder_);
+  toolkit::Pace::SetSleeper([this](int ms) { sleeps.push_back(ms); });
+  toolkit::Pace::SetTimerScale(0.0);
+  toolkit::ErrorBox::SetObserver([this](const QString& text) { boxes.append(text); });
+  toolkit::NoticeBox::SetObserver([this](const QString&, const QString& text) { boxes.append(text); });
+}
+
+GameHarness::~GameHarness() {
+  const QList<toolkit::Form*> forms = toolkit::Form::All();
+  for (auto it = forms.crbegin(); it != forms.crend(); ++it) delete *it;
+  Form1 = nullptr;
+  Form2 = nullptr;
+  Form3 = nullptr;
+  Form4 = nullptr;
+  EndAfterMessage = false;
+  WinFrameCount = 0;
+  toolkit::SetEndProgramObserver({});
+  toolkit::ErrorBox::SetObserver({});
+  toolkit::NoticeBox::SetObserver({});
+  toolkit::Pace::SetSleeper({});
+  toolkit::Pace::SetTimerScale(1.0);
+  toolkit::OverrideExecutableFolder(QString());
+  toolkit::ReleaseProgramFolder();
+  QDir::setCurrent(previousFolder_);
+}
+
+void GameHarness::Start() {
+  shell::CreateForms();
+  Snapshot();
+}
+
+void GameHarness::Click(QWidget* control, QPoint at) { QTest::mouseClick(control, Qt::LeftButton, {}, Centre(control, at)); }
+
+void GameHarness::Press(QWidget* control, QPoint at) { QTest::mousePress(control, Qt::LeftButton, {}, Centre(control, at)); }
+
+void GameHarness::Release(QWidget* control, QPoint at) {
+  QTest::mouseRelease(control, Qt::LeftButton, {}, Centre(control, at));
+}
+
+void GameHarness::PointAt(QWidget* control) {
+  QCursor::setPos(control->mapToGlobal(control->rect().center()));
+  RunIdle();
+}
+
+void GameHarness::RunIdle() {
+  toolkit::Application::ProcessMessages();
+  toolkit::Application::Instance()->Idle();
+}
+
+void GameHarness::ChooseRoad(int road) {
+  Click(Form2->Img14);
+  toolkit::RadioButton* option = road == 1 ? Form2->RadioBox1 : road == 2 ? Form2->RadioBox2 : Form2->RadioBox3;
+  Click(option);
+  Click(Form2->Img15);
+  Snapshot();
+}
+
+QWidget* GameHarness::ShownStepMarker() const {
+  for (int i = 0; i < game::kMarkerCount; ++i) {
+    if (i != game::kTreasureMarker && Form1->Markers[i]->isVisibleTo(Form1)) return Form1->Markers[i];
+  }
+  return nullptr;
+}
+
+void GameHarness::WalkToNextStep() {
+  if (QWidget* marker = ShownStepMarker()) Click(marker);
+  Snapshot();
+}
+
+int GameHarness::Answer(bool right) {
+  const int correct = Form3->CorrectOption;
+  const int chosen = right ? correct : correct % 4 + 1;
+  toolkit::RadioButton* buttons[] = {Form3->RadioBox1, Form3->RadioBox2, Form3->RadioBox3, Form3->RadioBox4};
+  Click(buttons[chosen - 1]);
+  const int kind = MessageKindOnShow();
+  if (kind) messages.push_back(kind);
+  Snapshot();
+  return kind;
+}
+
+int GameHarness::ClaimTreasure() {
+  const bool wasShown = Form4->isVisible();
+  const int before = MessageKindOnShow();
+  Click(Form1->Img19);
+  const int kind = MessageKindOnShow();
+  if (kind == 4 && !(wasShown && before == 4)) messages.push_back(kind);
+  Snapshot();
+  return kind == 4 ? kind : 0;
+}
+
+int GameHarness::MessageKindOnShow() {
+  if (!Form4 || !Form4->isVisible()) return 0;
+  if (Form4->ElLabel4->isVisibleTo(Form4)) return 4;
+  if (Form4->ElLabel3->isVisibleTo(Form4)) return 3;
+  if (Form4->ElLabel2->isVisibleTo(Form4)) return 2;
+  if (Form4->ElLabel1->isVisibleTo(Form4)) return 1;
+  return 0;
+}
+
+std::string GameHarness::Summary() const {
+  std::string line = "SUMMARY messages=";
+  for (std::size_t i = 0; i < messages.size(); ++i) line += (i ? "," : "") + std::to_string(messages[i]);
+  if (Form1) {
+    line += " road=" + std::to_string(Form1->GameState.Road) + " correct=" + std::to_string(Form1->GameState.CorrectCount) +
+            " wrong=" + std::to_string(Form1->GameState.WrongCount);
+  }
+  line += " boxes=" + std::to_string(boxes.size());
+  return line;
+}
+
+void GameHarness::ReportAtEnd() {
+  toolkit::SetEndProgramObserver([this] {
+    // The windows are gone by now: the counters come from the last snapshot.
+    std::fprintf(stderr, "%s\n", finalSummary_.c_str());
+    for (const QString& box : boxes) std::fprintf(stderr, "BOX %s\n", box.toUtf8().constData());
+  });
+}

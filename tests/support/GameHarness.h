@@ -1,0 +1,59 @@
+#pragma once
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+// Plays the real windows headless, from a scratch copy of the game's folder, with the waits steered away.
+class GameHarness {
+ public:
+  struct Options {
+    bool keepMusic = false;                               // the music file stays in the folder and plays
+    std::function<void(const QString& folder)> prepare;   // changes the folder's files before the start
+  };
+
+  GameHarness();
+  explicit GameHarness(Options options);
+  ~GameHarness();
+
+  const QString& Folder() const { return folder_; }
+  // Creates the four windows as the program does.
+  void Start();
+
+  // The player.
+  static void Click(QWidget* control, QPoint at = QPoint(-1, -1));
+  static void Press(QWidget* control, QPoint at = QPoint(-1, -1));
+  static void Release(QWidget* control, QPoint at = QPoint(-1, -1));
+  // Moves the pointer onto the control and lets the loop run idle.
+  static void PointAt(QWidget* control);
+  static void RunIdle();
+  void ChooseRoad(int road);        // the story's Go, the road's option, the second Go
+  QWidget* ShownStepMarker() const; // the one step marker on show, or nullptr
+  void WalkToNextStep();            // clicks the step marker on show
+  int Answer(bool right);           // chooses an option; returns the kind of message then on show
+  int ClaimTreasure();              // clicks the treasure; returns the kind of message on show, 0 for none
+  static int MessageKindOnShow();   // 0 when the message window is hidden
+
+  std::vector<int> messages;  // kinds in the order they came up
+  QStringList boxes;          // error boxes and notices, in order
+  std::vector<int> sleeps;    // the thread's pauses, in milliseconds
+
+  // One line that a death test matches: what the game showed and where it stands.
+  std::string Summary() const;
+  // Prints the summary of the last player action on stderr when the program ends.
+  void ReportAtEnd();
+  // Records the summary that ReportAtEnd prints; every player action of the harness does this.
+  void Snapshot() { finalSummary_ = Summary(); }
+
+ private:
+  std::string finalSummary_;
+  Options options_;
+  QTemporaryDir scratch_;
+  QString folder_;
+  QString previousFolder_;
+};

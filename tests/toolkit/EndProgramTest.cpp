@@ -1,0 +1,64 @@
+#include "toolkit/EndProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <cstdio>
+
+#include "toolkit/Application.h"
+#include "toolkit/ErrorBox.h"
+#include "toolkit/Failure.h"
+#include "toolkit/Form.h"
+#include "toolkit/ProgramFolder.h"
+
+namespace {
+
+// A window that says on stderr which of its handlers ran.
+class TracingForm : public toolkit::Form {
+ public:
+  TracingForm(const char* name, bool failInDestroy = false)
+      : toolkit::Form(QString::fromLatin1(name), QString::fromLatin1(name), Border::None), fail_(failInDestroy) {}
+
+ protected:
+  void FormDestroy() override {
+    std::fprintf(stderr, "destroy %s\n", objectName().toLatin1().constData());
+    if (fail_) throw toolkit::Failure(QStringLiteral("destroy failed"));
+    std::fprintf(stderr, "destroyed %s\n", objectName().toLatin1().constData());
+  }
+  bool FormCloseQuery() override {
+    std::fprintf(stderr, "close query %s\n", objectName().toLatin1().constData());
+    return true;
+  }
+  void FormClose() override { std::fprintf(stderr, "close %s\n", objectName().toLatin1().constData()); }
+
+ private:
+  bool fail_;
+};
+
+// Four windows, the third failing in its destroy handler; EndProgram is called three handlers deep.
+void EndFromANestedHandler() {
+  toolkit::ErrorBox::SetObserver([](const QString& text) { std::fprintf(stderr, "box %s\n", qPrintable(text)); });
+  toolkit::SetProgramFolder(QStringLiteral("/somewhere"));
+  toolkit::SetEndProgramObserver([] {
+    std::fprintf(stderr, "folder '%s' forms %d\n", qPrintable(toolkit::ProgramFolder()),
+                 static_cast<int>(toolkit::Form::All().size()));
+  });
+  for (const char* name : {"map", "intro", "question", "message"}) {
+    (new TracingForm(name, std::string_view(name) == "intro"))->Create(true);
+  }
+  QTimer::singleShot(0, [] {
+    QTimer::singleShot(0, [] { toolkit::EndProgram(); });
+    toolkit::Application::ProcessMessages();
+    std::fprintf(stderr, "returned into the handler\n");
+  });
+  for (int i = 0; i < 100; ++i) toolkit::Application::ProcessMessages();
+  std::fprintf(stderr, "returned to the caller\n");
+}
+
+TEST(EndProgramDeathTest, DestroysLastCreatedFirstReportsFailuresAndExitsWithZero) {
+  EXPECT_EXIT(EndFromANestedHandler(), testing::ExitedWithCode(0),
+              "^destroy message\ndestroyed message\ndestroy question\ndestroyed question\n"
+              "destroy intro\nbox destroy failed\\.\ndestroy map\ndestroyed map\nfolder '' forms 0\n$");
+}
+
+}  // namespace

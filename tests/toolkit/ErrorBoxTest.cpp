@@ -1,0 +1,62 @@
+#include "toolkit/ErrorBox.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include "toolkit/Dispatch.h"
+#include "toolkit/Failure.h"
+
+namespace {
+
+struct TextCase {
+  const char* message;
+  const char* shown;
+};
+
+class ErrorBoxText : public testing::TestWithParam<TextCase> {};
+
+TEST_P(ErrorBoxText, AppendsAFullStopOnlyAfterCharactersSortingAfterIt) {
+  EXPECT_EQ(toolkit::ErrorBox::TextFor(QString::fromUtf8(GetParam().message)), QString::fromUtf8(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, ErrorBoxText,
+    testing::Values(TextCase{"JPEG error #53", "JPEG error #53."},
+                    TextCase{"Cannot open file \"/x/map.jpg\". No such file or directory",
+                             "Cannot open file \"/x/map.jpg\". No such file or directory."},
+                    TextCase{"Already ends.", "Already ends."}, TextCase{"Careful!", "Careful!"},
+                    TextCase{"(in brackets)", "(in brackets)"}, TextCase{"quoted \"", "quoted \""},
+                    TextCase{"ends in a slash/", "ends in a slash/."}, TextCase{"ends in a comma,", "ends in a comma,"},
+                    TextCase{"ends in a colon:", "ends in a colon:."}, TextCase{"", ""},
+                    TextCase{"Ошибка", "Ошибка."}));
+
+TEST(ErrorBoxDispatch, AFailureStopsTheHandlerAndIsReportedOnce) {
+  QStringList shown;
+  toolkit::ErrorBox::SetObserver([&](const QString& text) { shown.append(text); });
+  int stepsRun = 0;
+  toolkit::Dispatch([&] {
+    ++stepsRun;
+    throw toolkit::Failure(QStringLiteral("JPEG error #42"));
+    ++stepsRun;  // never reached: the handler stops at the failing step
+  });
+  toolkit::ErrorBox::SetObserver({});
+  EXPECT_EQ(stepsRun, 1);
+  EXPECT_EQ(shown, QStringList{QStringLiteral("JPEG error #42.")});
+}
+
+TEST(ErrorBoxDispatch, AFailureInsideATimerIsCaughtWhereTheEventIsDispatched) {
+  QStringList shown;
+  toolkit::ErrorBox::SetObserver([&](const QString& text) { shown.append(text); });
+  bool after = false;
+  QTimer::singleShot(0, [] { throw toolkit::Failure(QStringLiteral("from a timer")); });
+  QTimer::singleShot(1, [&] { after = true; });
+  for (int i = 0; i < 50 && !after; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  toolkit::ErrorBox::SetObserver({});
+  EXPECT_TRUE(after) << "the program goes on after the failure";
+  EXPECT_EQ(shown, QStringList{QStringLiteral("from a timer.")});
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#include "toolkit/FontRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QTemporaryDir>
+
+#include "toolkit/ProgramFolder.h"
+
+namespace {
+
+class FontRegistryTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    toolkit::OverrideExecutableFolder(folder_.path());
+  }
+  void TearDown() override { toolkit::OverrideExecutableFolder(QString()); }
+  QString Path(const char* name) const { return folder_.path() + QLatin1Char('/') + QLatin1String(name); }
+
+  QTemporaryDir folder_;
+};
+
+TEST_F(FontRegistryTest, AMissingFileIsASuccessThatAddsNothing) {
+  const QStringList before = QFontDatabase::families();
+  EXPECT_TRUE(toolkit::RegisterFontFile(QStringLiteral("MTCORSVA.TTF"), true));
+  EXPECT_EQ(QFontDatabase::families(), before);
+}
+
+TEST_F(FontRegistryTest, AFileThatIsNoFontIsRefused) {
+  QFile bad(Path("MTCORSVA.TTF"));
+  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+  bad.write("not a font at all");
+  bad.close();
+  EXPECT_FALSE(toolkit::RegisterFontFile(QStringLiteral("MTCORSVA.TTF"), true));
+}
+
+TEST_F(FontRegistryTest, RemovingWhatWasNeverAddedFails) {
+  EXPECT_FALSE(toolkit::RegisterFontFile(QStringLiteral("MTCORSVA.TTF"), false));
+}
+
+TEST_F(FontRegistryTest, TheGamesFontIsAddedForTheRunAndRemovedAgain) {
+  const QString shipped = QStringLiteral(GAME_SOURCE_DIR "/assets/ship/MTCORSVA.TTF");
+  if (!QFile::exists(shipped)) GTEST_SKIP() << "the font is made by the asset generators";
+  ASSERT_TRUE(QFile::copy(shipped, Path("MTCORSVA.TTF")));
+  ASSERT_FALSE(QFontDatabase::families().contains(QStringLiteral("Monotype Corsiva")));
+  EXPECT_TRUE(toolkit::RegisterFontFile(QStringLiteral("MTCORSVA.TTF"), true));
+  EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("Monotype Corsiva")));
+  EXPECT_TRUE(toolkit::RegisterFontFile(QStringLiteral("MTCORSVA.TTF"), false));
+  EXPECT_FALSE(QFontDatabase::families().contains(QStringLiteral("Monotype Corsiva")));
+}
+
+}  // namespace

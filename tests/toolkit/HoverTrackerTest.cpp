@@ -1,0 +1,95 @@
+#include "toolkit/HoverTracker.h"
+
+#include <gtest/gtest.h>
+
+#include <QCursor>
+#include <QMouseEvent>
+#include <QEventLoop>
+#include <QTimer>
+
+#include "toolkit/Application.h"
+#include "toolkit/Image.h"
+
+namespace {
+
+class TracedImage : public toolkit::Image {
+ public:
+  TracedImage(QWidget* parent, const char* name, QStringList& log)
+      : toolkit::Image(parent, QString::fromLatin1(name)), log_(log) {}
+  void MouseEnterNotification() override { log_.append(QStringLiteral("enter ") + objectName()); }
+  void MouseLeaveNotification() override { log_.append(QStringLiteral("leave ") + objectName()); }
+
+ private:
+  QStringList& log_;
+};
+
+class HoverTrackerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    window_.setGeometry(100, 100, 200, 100);
+    left_ = new TracedImage(&window_, "left", log_);
+    left_->SetBounds(0, 0, 100, 100);
+    right_ = new TracedImage(&window_, "right", log_);
+    right_->SetBounds(100, 0, 100, 100);
+    window_.show();
+    Idle();
+    log_.clear();
+  }
+  void PointAt(QWidget* w, QPoint at) { QCursor::setPos(w->mapToGlobal(at)); }
+  void Idle() {
+    toolkit::Application::ProcessMessages();
+    toolkit::Application::Instance()->Idle();
+  }
+
+  QStringList log_;
+  QWidget window_;
+  TracedImage* left_;
+  TracedImage* right_;
+};
+
+TEST_F(HoverTrackerTest, MovingToTheNeighbourLeavesTheFirstThenEntersTheSecond) {
+  PointAt(left_, {50, 50});
+  Idle();
+  PointAt(right_, {10, 50});
+  Idle();
+  EXPECT_EQ(log_, (QStringList{"enter left", "leave left", "enter right"}));
+}
+
+TEST_F(HoverTrackerTest, AControlHiddenUnderThePointerIsLeftAtTheNextIdleStep) {
+  PointAt(left_, {50, 50});
+  Idle();
+  left_->hide();
+  EXPECT_EQ(log_, QStringList{"enter left"});
+  Idle();
+  EXPECT_EQ(log_, (QStringList{"enter left", "leave left"}));
+}
+
+TEST_F(HoverTrackerTest, NothingIsRaisedWhileAHandlerPumpsEventsOnlyOnceTheLoopIsIdle) {
+  PointAt(left_, {50, 50});
+  toolkit::Application::ProcessMessages();
+  toolkit::Application::ProcessMessages();
+  EXPECT_TRUE(log_.isEmpty());
+  // A loop that waits for events runs the idle step on its own.
+  QEventLoop loop;
+  QTimer::singleShot(20, &loop, &QEventLoop::quit);
+  loop.exec();
+  EXPECT_EQ(log_, QStringList{"enter left"});
+}
+
+TEST_F(HoverTrackerTest, WhileAControlHoldsTheMouseOnlyItIsNotified) {
+  PointAt(left_, {50, 50});
+  Idle();
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(50, 50), left_->mapToGlobal(QPointF(50, 50)), Qt::LeftButton,
+                    Qt::LeftButton, {});
+  QCoreApplication::sendEvent(left_, &press);
+  PointAt(right_, {10, 50});
+  Idle();
+  PointAt(left_, {50, 50});
+  Idle();
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(50, 50), left_->mapToGlobal(QPointF(50, 50)),
+                      Qt::LeftButton, Qt::NoButton, {});
+  QCoreApplication::sendEvent(left_, &release);
+  EXPECT_EQ(log_, (QStringList{"enter left", "leave left", "enter left"}));
+}
+
+}  // namespace
