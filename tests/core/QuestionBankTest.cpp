@@ -1,0 +1,383 @@
+#include "core/QuestionBank.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Roads.h"
+
+namespace game {
+namespace {
+
+struct BankEntry {
+  int road, step, variant;
+  const QuestionEntry* entry;
+  std::string Where() const {
+    return "road " + std::to_string(road) + " step " + std::to_string(step) + " variant " + std::to_string(variant);
+  }
+};
+
+std::vector<BankEntry> AllEntries() {
+  std::vector<BankEntry> entries;
+  for (int road = 1; road <= kRoadCount; ++road) {
+    for (int step = 1; step <= StepsOfRoad(road); ++step) {
+      for (int variant = 1; variant <= kVariantsPerStep; ++variant) {
+        entries.push_back({road, step, variant, LookupEntry(road, step, variant)});
+      }
+    }
+  }
+  return entries;
+}
+
+struct Gap {
+  std::size_t position, length;
+};
+
+std::vector<Gap> GapsOf(std::string_view text) {
+  std::vector<Gap> gaps;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '_') continue;
+    std::size_t end = i;
+    while (end < text.size() && text[end] == '_') ++end;
+    gaps.push_back({i, end - i});
+    i = end;
+  }
+  return gaps;
+}
+
+std::vector<std::string> FillInsOf(std::string_view option) {
+  std::vector<std::string> fillIns;
+  std::size_t start = 0;
+  for (std::size_t separator; (separator = option.find("; ", start)) != std::string_view::npos;
+       start = separator + 2) {
+    fillIns.emplace_back(option.substr(start, separator - start));
+  }
+  fillIns.emplace_back(option.substr(start));
+  return fillIns;
+}
+
+// A gap opens a sentence at the start of a dialogue turn or after a full stop, question or exclamation mark.
+bool OpensSentence(std::string_view text, std::size_t gapPosition) {
+  std::string_view before = text.substr(0, gapPosition);
+  if (!before.empty() && before.back() == ' ') before.remove_suffix(1);
+  if (before.empty()) return true;
+  const char last = before.back();
+  if (last == '.' || last == '?' || last == '!') return true;
+  return last == '-' && (before.size() == 1 || before[before.size() - 2] == ' ');
+}
+
+int SentenceEnds(std::string_view text) {
+  return static_cast<int>(
+      std::count_if(text.begin(), text.end(), [](char c) { return c == '.' || c == '?' || c == '!'; }));
+}
+
+bool FollowsWordI(std::string_view text, std::size_t gapPosition) {
+  const std::string_view before = text.substr(0, gapPosition);
+  return before == "I " || before.ends_with(" I ");
+}
+
+using Places = std::vector<std::string>;
+
+std::string Join(const Places& places) {
+  std::string joined;
+  for (const std::string& place : places) joined += (joined.empty() ? "" : "; ") + place;
+  return joined;
+}
+
+bool EndsWithOneSpace(std::string_view s) { return s.size() >= 2 && s.back() == ' ' && s[s.size() - 2] != ' '; }
+
+TEST(QuestionBankTest, EveryStepOfEveryRoadHoldsFourCompleteEntries) {
+  for (const BankEntry& e : AllEntries()) {
+    SCOPED_TRACE(e.Where());
+    ASSERT_NE(e.entry, nullptr);
+    ASSERT_NE(e.entry->Text, nullptr);
+    EXPECT_NE(std::string_view(e.entry->Text), "");
+    for (const char* option : e.entry->Options) {
+      ASSERT_NE(option, nullptr);
+      EXPECT_NE(std::string_view(option), "");
+    }
+    EXPECT_GE(e.entry->CorrectOption, 1);
+    EXPECT_LE(e.entry->CorrectOption, 4);
+  }
+}
+
+TEST(QuestionBankTest, LookupOutsideTheBankGivesNothing) {
+  const std::array<int, 3> cases[] = {{0, 1, 1}, {4, 1, 1}, {-1, 1, 1}, {1, 0, 1}, {1, 4, 1}, {2, 6, 1},
+                                      {3, 8, 1}, {1, 1, 0}, {1, 1, 5}, {3, 7, 5}, {2, 1, -1}, {0, 0, 0}};
+  for (const auto& [road, step, variant] : cases) {
+    SCOPED_TRACE("road " + std::to_string(road) + " step " + std::to_string(step) + " variant " +
+                 std::to_string(variant));
+    EXPECT_EQ(LookupEntry(road, step, variant), nullptr);
+  }
+}
+
+TEST(QuestionBankTest, NoEntryIsSharedBetweenSteps) {
+  std::set<std::string_view> texts;
+  for (const BankEntry& e : AllEntries()) {
+    SCOPED_TRACE(e.Where());
+    EXPECT_TRUE(texts.insert(e.entry->Text).second) << "text repeated";
+    const std::set<std::string_view> options(e.entry->Options.begin(), e.entry->Options.end());
+    EXPECT_EQ(options.size(), 4u) << "two options alike";
+  }
+}
+
+TEST(QuestionBankTest, TheGivenEntriesStandWordForWord) {
+  const struct {
+    int road, step, variant;
+    const char* text;
+    std::array<const char*, 4> options;
+    int right;
+  } cases[] = {
+      {1, 1, 3, "-What ____? -Nothing. I ____ my lunch.",
+       {"are you doing; have just finished", "do you do; `am just finishing",
+        "have you been done; have just been finishing", "are you doing; just finish"},
+       1},
+      {1, 3, 4,
+       "Suddenly, he ____ a noise, then he ____ two bright lights on the road ahead. A car ____ towards him.",
+       {"hears; has seen; headed", "is hearing; had seen; had headed", "heard; saw; was heading",
+        "was hearing; was seeing; has headed"},
+       3},
+      {3, 3, 3, "- What time does the play start? - I think it ____ at 8 o`clock.",
+       {"has been starting", "starts", "has started", "is starting"},
+       2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("road " + std::to_string(c.road) + " step " + std::to_string(c.step));
+    const QuestionEntry* entry = LookupEntry(c.road, c.step, c.variant);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_STREQ(entry->Text, c.text);
+    for (int i = 0; i < 4; ++i) EXPECT_STREQ(entry->Options[i], c.options[i]) << "option " << i + 1;
+    EXPECT_EQ(entry->CorrectOption, c.right);
+  }
+}
+
+TEST(QuestionBankTest, TextsAndOptionsUseOnlyPlainLettersDigitsAndTheAllowedSigns) {
+  const std::string_view signs = " .,;-?!`_";
+  const auto allowed = [&](char c) {
+    const auto code = static_cast<unsigned char>(c);
+    return (code < 128 && std::isalnum(code) != 0) || signs.find(c) != std::string_view::npos;
+  };
+  for (const BankEntry& e : AllEntries()) {
+    SCOPED_TRACE(e.Where());
+    std::vector<std::string_view> strings{e.entry->Text};
+    strings.insert(strings.end(), e.entry->Options.begin(), e.entry->Options.end());
+    for (std::string_view s : strings) {
+      EXPECT_TRUE(std::all_of(s.begin(), s.end(), allowed)) << '"' << s << '"';
+    }
+  }
+}
+
+TEST(QuestionBankTest, EachRoadHasItsNumberOfGapsPerEntry) {
+  const std::map<int, std::map<std::size_t, int>> expected = {
+      {1, {{2, 1}, {3, 10}, {4, 1}}}, {2, {{2, 20}}}, {3, {{1, 28}}}};
+  const std::size_t usualGaps[] = {0, 3, 2, 1};
+  std::map<int, std::map<std::size_t, int>> counted;
+  Places unusual;
+  for (const BankEntry& e : AllEntries()) {
+    const std::size_t gaps = GapsOf(e.entry->Text).size();
+    ++counted[e.road][gaps];
+    if (gaps != usualGaps[e.road]) unusual.push_back(e.Where() + ": " + std::to_string(gaps) + " gaps");
+  }
+  EXPECT_EQ(counted, expected) << Join(unusual);
+}
+
+TEST(QuestionBankTest, GapsStandLikeWordsAndOnlyOneIsWrittenWithThreeUnderscores) {
+  std::vector<std::string> threeUnderscores;
+  for (const BankEntry& e : AllEntries()) {
+    SCOPED_TRACE(e.Where());
+    const std::string_view text = e.entry->Text;
+    for (const Gap& gap : GapsOf(text)) {
+      EXPECT_TRUE(gap.length == 4 || gap.length == 3) << gap.length << " underscores";
+      if (gap.length == 3) threeUnderscores.push_back(e.Where());
+      ASSERT_GT(gap.position, 0u) << "gap opens the text";
+      EXPECT_EQ(text[gap.position - 1], ' ') << "gap at " << gap.position;
+      const std::size_t after = gap.position + gap.length;
+      ASSERT_LT(after, text.size()) << "gap ends the text";
+      EXPECT_NE(std::string_view(" .?,").find(text[after]), std::string_view::npos) << "gap at " << gap.position;
+    }
+  }
+  ASSERT_EQ(threeUnderscores.size(), 1u) << Join(threeUnderscores);
+  EXPECT_EQ(threeUnderscores.front().rfind("road 3 ", 0), 0u) << threeUnderscores.front();
+}
+
+TEST(QuestionBankTest, EveryOptionHoldsOneFillInPerGapSeparatedBySemicolons) {
+  for (const BankEntry& e : AllEntries()) {
+    SCOPED_TRACE(e.Where());
+    const std::size_t gaps = GapsOf(e.entry->Text).size();
+    for (int o = 0; o < 4; ++o) {
+      const std::vector<std::string> fillIns = FillInsOf(e.entry->Options[o]);
+      EXPECT_EQ(fillIns.size(), gaps) << "option " << o + 1 << " \"" << e.entry->Options[o] << '"';
+      for (std::size_t i = 0; i < fillIns.size(); ++i) {
+        const std::string& f = fillIns[i];
+        EXPECT_TRUE(!f.empty() && f.front() != ' ' && f.find(';') == std::string::npos)
+            << "option " << o + 1 << " fill-in \"" << f << '"';
+        if (i + 1 < fillIns.size()) {
+          EXPECT_NE(f.back(), ' ') << "option " << o + 1 << " fill-in \"" << f << '"';
+        }
+      }
+    }
+  }
+}
+
+TEST(QuestionBankTest, AFillInOpeningASentenceBeginsWithACapitalAndNoOtherDoes) {
+  for (const BankEntry& e : AllEntries()) {
+    SCOPED_TRACE(e.Where());
+    const std::string_view text = e.entry->Text;
+    const std::vector<Gap> gaps = GapsOf(text);
+    for (int o = 0; o < 4; ++o) {
+      const std::vector<std::string> fillIns = FillInsOf(e.entry->Options[o]);
+      for (std::size_t i = 0; i < std::min(gaps.size(), fillIns.size()); ++i) {
+        const char first = fillIns[i].front();
+        if (OpensSentence(text, gaps[i].position)) {
+          EXPECT_TRUE(std::isupper(static_cast<unsigned char>(first)))
+              << "option " << o + 1 << " \"" << fillIns[i] << '"';
+        } else {
+          EXPECT_TRUE(std::islower(static_cast<unsigned char>(first)) || first == '`')
+              << "option " << o + 1 << " \"" << fillIns[i] << '"';
+        }
+      }
+    }
+  }
+}
+
+TEST(QuestionBankTest, FourFillInsAreBackquoteAmAfterTheWordI) {
+  Places found;
+  for (const BankEntry& e : AllEntries()) {
+    SCOPED_TRACE(e.Where());
+    const std::string_view text = e.entry->Text;
+    const std::vector<Gap> gaps = GapsOf(text);
+    for (int o = 0; o < 4; ++o) {
+      const std::vector<std::string> fillIns = FillInsOf(e.entry->Options[o]);
+      for (std::size_t i = 0; i < fillIns.size(); ++i) {
+        const std::string& f = fillIns[i];
+        if (f.front() != '`') continue;
+        found.push_back(e.Where() + " option " + std::to_string(o + 1) + " \"" + f + '"');
+        EXPECT_EQ(f.rfind("`am ", 0), 0u) << '"' << f << '"';
+        EXPECT_GT(f.size(), 4u) << "no verb after `am";
+        ASSERT_LT(i, gaps.size());
+        EXPECT_TRUE(FollowsWordI(text, gaps[i].position)) << '"' << f << "\" does not follow the word I";
+      }
+    }
+  }
+  EXPECT_EQ(found.size(), 4u) << Join(found);
+}
+
+TEST(QuestionBankTest, EachRoadHasItsLongestTextAndOption) {
+  const struct {
+    int road;
+    std::size_t text, option;
+  } cases[] = {{1, 173, 59}, {2, 124, 35}, {3, 87, 21}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("road " + std::to_string(c.road));
+    std::size_t longestText = 0, longestOption = 0;
+    for (const BankEntry& e : AllEntries()) {
+      if (e.road != c.road) continue;
+      longestText = std::max(longestText, std::string_view(e.entry->Text).size());
+      for (std::string_view option : e.entry->Options) longestOption = std::max(longestOption, option.size());
+    }
+    EXPECT_EQ(longestText, c.text);
+    EXPECT_EQ(longestOption, c.option);
+  }
+}
+
+TEST(QuestionBankTest, OneTextAndTwoOptionsEndWithASpaceAndNothingElseIsPadded) {
+  Places paddedTexts, paddedOptions;
+  for (const BankEntry& e : AllEntries()) {
+    SCOPED_TRACE(e.Where());
+    std::vector<std::string_view> strings{e.entry->Text};
+    strings.insert(strings.end(), e.entry->Options.begin(), e.entry->Options.end());
+    for (std::size_t i = 0; i < strings.size(); ++i) {
+      const std::string_view s = strings[i];
+      EXPECT_EQ(s.find("  "), std::string_view::npos) << '"' << s << '"';
+      EXPECT_NE(s.front(), ' ') << '"' << s << '"';
+      if (EndsWithOneSpace(s)) {
+        (i == 0 ? paddedTexts : paddedOptions).push_back(e.Where() + " \"" + std::string(s) + '"');
+      }
+    }
+  }
+  EXPECT_EQ(paddedTexts.size(), 1u) << Join(paddedTexts);
+  EXPECT_EQ(paddedOptions.size(), 2u) << Join(paddedOptions);
+}
+
+TEST(QuestionBankTest, DialogueTurnsOpenWithAHyphenAndASpace) {
+  const std::string_view unspaced = "-What ____? -Nothing. I ____ my lunch.";
+  Places roadOneDialogues, roadThreeOthers;
+  int roadThreeDialogues = 0;
+  for (const BankEntry& e : AllEntries()) {
+    SCOPED_TRACE(e.Where());
+    const std::string_view text = e.entry->Text;
+    int turns = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] != '-') continue;
+      ASSERT_TRUE(i == 0 || text[i - 1] == ' ') << "hyphen inside a word at " << i;
+      ++turns;
+      if (text != unspaced) {
+        EXPECT_TRUE(i + 1 < text.size() && text[i + 1] == ' ') << "turn at " << i;
+      }
+    }
+    if (turns > 0) {
+      EXPECT_EQ(text.front(), '-') << "a dialogue opens with its first turn";
+    }
+    if (e.road == 1 && turns > 0) roadOneDialogues.push_back(e.Where());
+    if (e.road == 2) {
+      EXPECT_EQ(turns, 0);
+    }
+    if (e.road == 3) {
+      EXPECT_TRUE(turns == 0 || turns == 2) << turns << " turns";
+      if (turns == 2) {
+        ++roadThreeDialogues;
+      } else {
+        roadThreeOthers.push_back(e.Where());
+      }
+    }
+  }
+  EXPECT_EQ(roadOneDialogues.size(), 1u) << Join(roadOneDialogues);
+  EXPECT_EQ(roadThreeDialogues, 27);
+  EXPECT_EQ(roadThreeOthers.size(), 1u) << Join(roadThreeOthers);
+}
+
+TEST(QuestionBankTest, RoadOneHoldsShortPassagesAndRoadTwoMostlySingleSentences) {
+  int roadTwoSingles = 0;
+  for (const BankEntry& e : AllEntries()) {
+    SCOPED_TRACE(e.Where());
+    const int sentences = SentenceEnds(e.entry->Text);
+    if (e.road == 1) {
+      EXPECT_GE(sentences, 2);
+      EXPECT_LE(sentences, 3);
+    }
+    if (e.road == 2 && sentences == 1) ++roadTwoSingles;
+  }
+  EXPECT_GT(roadTwoSingles, 4 * StepsOfRoad(2) / 2);
+}
+
+TEST(QuestionBankTest, SomeSentencesRunOnWithoutASpace) {
+  int runOns = 0;
+  for (const BankEntry& e : AllEntries()) {
+    const std::string_view text = e.entry->Text;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+      if (text[i - 1] == '.' && std::isupper(static_cast<unsigned char>(text[i]))) ++runOns;
+    }
+  }
+  EXPECT_GE(runOns, 2);
+}
+
+TEST(QuestionBankTest, EveryOptionNumberIsTheRightOneSomewhereOnEveryRoad) {
+  for (int road = 1; road <= kRoadCount; ++road) {
+    SCOPED_TRACE("road " + std::to_string(road));
+    std::set<int> rightNumbers;
+    for (const BankEntry& e : AllEntries()) {
+      if (e.road == road) rightNumbers.insert(e.entry->CorrectOption);
+    }
+    EXPECT_EQ(rightNumbers, (std::set<int>{1, 2, 3, 4}));
+  }
+}
+
+}  // namespace
+}  // namespace game
