@@ -1,0 +1,135 @@
+#include "toolkit/Label.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "toolkit/Dispatch.h"
+
+namespace toolkit {
+namespace {
+
+constexpr int kShadowOffset = 2;
+const QColor kButtonFace(240, 240, 240);
+
+int PixelsForPoints(int points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+
+}  // namespace
+
+Label::Label(QWidget* parent, const QString& name) : QWidget(parent) {
+  setObjectName(name);
+  font_.setFamily(QStringLiteral("MS Sans Serif"));
+  font_.setPixelSize(PixelsForPoints(8));
+  if (parent) show();
+}
+
+void Label::SetBounds(int left, int top, int width, int height) {
+  setGeometry(left, top, width, height);
+  FitToText();
+}
+
+void Label::SetCaption(const QString& caption) {
+  caption_ = caption;
+  FitToText();
+  update();
+}
+
+void Label::SetTransparent(bool on) {
+  transparent_ = on;
+  update();
+}
+
+void Label::SetWordWrap(bool on) {
+  wordWrap_ = on;
+  FitToText();
+  update();
+}
+
+void Label::SetAutoSize(bool on) {
+  autoSize_ = on;
+  FitToText();
+}
+
+void Label::SetAlignment(Qt::Alignment alignment) {
+  alignment_ = alignment & Qt::AlignHorizontal_Mask;
+  update();
+}
+
+void Label::SetShadow(bool on) {
+  shadow_ = on;
+  update();
+}
+
+void Label::SetFontFace(const QString& family) {
+  font_.setFamily(family);
+  FitToText();
+  update();
+}
+
+void Label::SetFontPoints(int points) { SetFontHeight(PixelsForPoints(points)); }
+
+void Label::SetFontHeight(int pixels) {
+  font_.setPixelSize(pixels > 0 ? pixels : 1);
+  FitToText();
+  update();
+}
+
+void Label::SetBold(bool on) {
+  font_.setBold(on);
+  FitToText();
+  update();
+}
+
+QString Label::DisplayText() const {
+  QString text = caption_;
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QChar('\r'), QChar('\n'));
+  return text;
+}
+
+int Label::TextFlags() const {
+  return static_cast<int>(alignment_) | Qt::AlignTop | (wordWrap_ ? Qt::TextWordWrap : 0);
+}
+
+void Label::FitToText() {
+  if (!autoSize_) return;
+  const QFontMetrics metrics(font_);
+  const QString text = DisplayText();
+  if (wordWrap_) {
+    const QRect bounds = metrics.boundingRect(QRect(0, 0, width(), 1 << 20), TextFlags(), text);
+    resize(width(), text.isEmpty() ? metrics.height() : bounds.height());
+  } else {
+    const QRect bounds = metrics.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), TextFlags() & ~Qt::AlignHCenter, text);
+    resize(bounds.width(), text.isEmpty() ? metrics.height() : bounds.height());
+  }
+}
+
+void Label::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (!transparent_) painter.fillRect(rect(), kButtonFace);
+  painter.setFont(font_);
+  const QString text = DisplayText();
+  if (shadow_) {
+    painter.setPen(ShadowColor());
+    painter.drawText(rect().translated(kShadowOffset, kShadowOffset), TextFlags(), text);
+  }
+  painter.setPen(TextColor());
+  painter.drawText(rect(), TextFlags(), text);
+}
+
+void Label::Press(QMouseEvent* event, bool doubleClick) {
+  click_.Press(event->button(), doubleClick);
+  const QPoint at = event->position().toPoint();
+  if (OnMouseDown) Dispatch(OnMouseDown, this, event->button(), event->modifiers(), at.x(), at.y());
+}
+
+void Label::mousePressEvent(QMouseEvent* event) { Press(event, false); }
+
+void Label::mouseDoubleClickEvent(QMouseEvent* event) { Press(event, true); }
+
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+  if (click_.Release(event->button(), event->position().toPoint(), rect()) && OnClick) Dispatch(OnClick, this);
+}
+
+}  // namespace toolkit

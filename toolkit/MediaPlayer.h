@@ -1,0 +1,54 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QAudioOutput;
+class QMediaPlayer;
+
+namespace toolkit {
+
+// Plays one sound file, telling through OnNotify when a command that asked for it has completed.
+// Files that cannot be opened or played are passed over silently: no exception, no error box.
+class MediaPlayer : public QObject {
+  Q_OBJECT
+ public:
+  enum class NotifyValue { Successful, Superseded, Aborted, Failure };
+
+  explicit MediaPlayer(QObject* parent, const QString& name = QString());
+  ~MediaPlayer() override;
+
+  void SetFileName(const QString& fileName) { fileName_ = fileName; }
+  const QString& FileName() const { return fileName_; }
+  // Opens the file for playing; the audio output and the player are created here, not before.
+  void Open();
+  bool IsOpen() const { return player_ != nullptr; }
+  // Plays from the current position; with AutoRewind, from the start when the position is at the end.
+  void Play();
+  // Stops at once; asks for no notification, drops one that is queued and aborts the one Play asked for.
+  void Stop();
+  // On: the next Play asks for a notification when it completes (and uses the setting up). On by default.
+  void SetNotify(bool on) { notify_ = on; }
+  bool Notify() const { return notify_; }
+  void SetAutoRewind(bool on) { autoRewind_ = on; }
+  bool AutoRewind() const { return autoRewind_; }
+
+  // Raised from the event loop, never inside the call that caused it.
+  std::function<void(QObject* Sender, NotifyValue Value)> OnNotify;
+
+ private:
+  void Post(NotifyValue value);
+  void Failed();
+  void MediaStatusChanged();
+
+  QString fileName_;
+  QAudioOutput* output_ = nullptr;
+  QMediaPlayer* player_ = nullptr;
+  bool notify_ = true;
+  bool autoRewind_ = true;
+  bool pending_ = false;  // the running Play asked for a notification
+  bool failed_ = false;   // the open file cannot be played
+  unsigned generation_ = 0;
+};
+
+}  // namespace toolkit

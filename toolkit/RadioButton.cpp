@@ -1,0 +1,117 @@
+#include "toolkit/RadioButton.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "toolkit/Dispatch.h"
+
+namespace toolkit {
+
+RadioButton::RadioButton(QWidget* parent, const QString& name) : QWidget(parent) {
+  setObjectName(name);
+  setFocusPolicy(Qt::StrongFocus);
+  resize(25, 25);
+  if (parent) show();
+}
+
+void RadioButton::SetBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
+
+void RadioButton::SetChecked(bool checked) {
+  if (checked_ == checked) return;
+  checked_ = checked;
+  update();
+}
+
+void RadioButton::SetTakesFocus(bool on) {
+  takesFocus_ = on;
+  setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+  if (!on && hasFocus()) clearFocus();
+}
+
+void RadioButton::BeginCapturedClick() {
+  if (capturing_) return;
+  capturing_ = true;
+  qApp->installEventFilter(this);
+}
+
+void RadioButton::Select() {
+  if (checked_) return;
+  if (groupIndex_ != 0 && parentWidget()) {
+    for (RadioButton* other : parentWidget()->findChildren<RadioButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (other != this && other->groupIndex_ == groupIndex_) other->SetChecked(false);
+    }
+  }
+  SetChecked(true);
+  if (OnClick) Dispatch(OnClick, this);
+}
+
+bool RadioButton::eventFilter(QObject* watched, QEvent* event) {
+  // Only the release delivered to a widget counts: the one to the native window comes first and must pass on.
+  if (capturing_ && event->type() == QEvent::MouseButtonRelease && watched->isWidgetType() &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    capturing_ = false;
+    qApp->removeEventFilter(this);
+    Select();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void RadioButton::mousePressEvent(QMouseEvent* event) { click_.Press(event->button(), false); }
+
+void RadioButton::mouseDoubleClickEvent(QMouseEvent* event) { click_.Press(event->button(), false); }
+
+void RadioButton::mouseReleaseEvent(QMouseEvent* event) {
+  if (click_.Release(event->button(), event->position().toPoint(), rect())) Select();
+}
+
+void RadioButton::keyPressEvent(QKeyEvent* event) {
+  if (takesFocus_ && event->key() == Qt::Key_Space) return;
+  QWidget::keyPressEvent(event);
+}
+
+void RadioButton::keyReleaseEvent(QKeyEvent* event) {
+  if (takesFocus_ && event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+    Select();
+    return;
+  }
+  QWidget::keyReleaseEvent(event);
+}
+
+void RadioButton::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void RadioButton::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
+}
+
+void RadioButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const qreal side = qMin(width(), height());
+  const qreal diameter = qMax<qreal>(side - 10.0, 7.0);
+  const QPointF centre(width() / 2.0, height() / 2.0);
+  const QRectF circle(centre.x() - diameter / 2, centre.y() - diameter / 2, diameter, diameter);
+  painter.setPen(QPen(QColor(112, 112, 112), 1.0));
+  painter.setBrush(Qt::white);
+  painter.drawEllipse(circle.adjusted(0.5, 0.5, -0.5, -0.5));
+  if (checked_) {
+    const qreal dot = diameter * 0.5;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(32, 32, 32));
+    painter.drawEllipse(QRectF(centre.x() - dot / 2, centre.y() - dot / 2, dot, dot));
+  }
+  if (hasFocus()) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(64, 64, 64), 1.0, Qt::DotLine));
+    painter.drawRect(circle.toAlignedRect().adjusted(-2, -2, 1, 1));
+  }
+}
+
+}  // namespace toolkit

@@ -1,0 +1,54 @@
+#pragma once
+#include <QWidget>
+
+#include "toolkit/ClickTracker.h"
+#include "toolkit/Events.h"
+
+namespace toolkit {
+
+// A flat radio button without caption. Selecting it clears the others of its group under the same parent.
+class RadioButton : public QWidget {
+  Q_OBJECT
+ public:
+  RadioButton(QWidget* parent, const QString& name);
+
+  void SetBounds(int left, int top, int width, int height);
+  // Buttons of one parent with the same non-zero index form a group; 0 joins none.
+  void SetGroupIndex(int index) { groupIndex_ = index; }
+  int GroupIndex() const { return groupIndex_; }
+  bool Checked() const { return checked_; }
+  // Sets the state without an event and without touching the other buttons.
+  void SetChecked(bool checked);
+  // On: Tab and clicks give it the keyboard focus and a released Space selects it; off: no focus, no keys.
+  void SetTakesFocus(bool on);
+  bool TakesFocus() const { return takesFocus_; }
+  // Starts a click held for this button: the next left release anywhere in the application completes it.
+  void BeginCapturedClick();
+  bool CapturingClick() const { return capturing_; }
+
+  // Raised after the button became selected by a click or a key, the others of its group cleared first.
+  NotifyEvent OnClick;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Selects the button as a click does: nothing when it is selected already.
+  void Select();
+
+  int groupIndex_ = 0;
+  bool checked_ = false;
+  bool takesFocus_ = true;
+  bool capturing_ = false;
+  ClickTracker click_;
+};
+
+}  // namespace toolkit
