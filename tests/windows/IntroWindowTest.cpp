@@ -1,0 +1,131 @@
+// The intro window: the story, the road choice and where the window stands.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "tests/support/GameHarness.h"
+#include "toolkit/PictureLoader.h"
+#include "windows/Forms.h"
+#include "windows/Story.h"
+#include "windows/TForm1.h"
+#include "windows/TForm2.h"
+
+namespace {
+
+TEST(IntroWindow, LayoutAsStored) {
+  GameHarness harness;
+  harness.Start();
+  EXPECT_EQ(Form2->windowTitle(), QStringLiteral("SplashForm"));
+  EXPECT_EQ(Form2->size(), QSize(389, 512));
+  EXPECT_TRUE(Form2->isVisible());
+  EXPECT_TRUE(Form2->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_TRUE(Form2->Panel2->isVisibleTo(Form2));
+  EXPECT_EQ(Form2->ElLabel2->Caption(), QStringLiteral("Please choice you road"));
+  EXPECT_EQ(Form2->ElLabel1->Font().family(), QStringLiteral("Monotype Corsiva"));
+  EXPECT_EQ(Form2->ElLabel1->Font().pixelSize(), 16);
+  EXPECT_EQ(Form2->ElLabel2->Font().pixelSize(), 19);
+  EXPECT_TRUE(Form2->Img12->HasPicture());
+  EXPECT_TRUE(Form2->Img13->HasPicture());
+  EXPECT_EQ(Form2->Img16->geometry(), QRect(216, 440, 66, 65));
+  // The seal lies over the story's area, the road buttons above the road panel's pictures.
+  EXPECT_GT(Form2->Panel2->children().indexOf(Form2->Img16), Form2->Panel2->children().indexOf(Form2->ElLabel1));
+  EXPECT_GT(Form2->Panel1->children().indexOf(Form2->Panel2), Form2->Panel1->children().indexOf(Form2->Panel3));
+  for (auto* button : {Form2->RadioBox1, Form2->RadioBox2, Form2->RadioBox3}) {
+    EXPECT_GT(Form2->Panel3->children().indexOf(button), Form2->Panel3->children().indexOf(Form2->Img15));
+    EXPECT_EQ(button->y(), 360);
+  }
+}
+
+TEST(IntroWindow, TheStoryHasSixIndentedParagraphs) {
+  const QString story = CaptainsStory();
+  EXPECT_EQ(story.size(), 1069);
+  const QStringList paragraphs = story.split(QStringLiteral("\r\n"));
+  ASSERT_EQ(paragraphs.size(), 6);
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i + 1);
+    const int indent = i == 3 ? 4 : 2;
+    EXPECT_EQ(paragraphs[i].left(indent), QString(indent, QLatin1Char(' ')));
+    EXPECT_NE(paragraphs[i].at(indent), QLatin1Char(' '));
+    EXPECT_FALSE(paragraphs[i].contains(QLatin1Char('\n')) || paragraphs[i].contains(QLatin1Char('\r')));
+  }
+  EXPECT_EQ(story.count(QLatin1Char('\n')), 5);
+}
+
+TEST(IntroWindow, StartPositionIsCentredOnAllScreensAndSeventyPixelsHigh) {
+  struct Row {
+    QRect desktop;
+    QPoint expected;
+  };
+  const Row rows[] = {{QRect(0, 0, 1024, 768), QPoint(317, 58)},
+                      {QRect(0, 0, 800, 600), QPoint(205, -26)},
+                      {QRect(0, 0, 3840, 1080), QPoint(1725, 214)},     // two screens side by side
+                      {QRect(-1920, 0, 3840, 1080), QPoint(765, 214)},  // a screen left of the primary
+                      {QRect(0, 0, 300, 300), QPoint(-44, -176)}};      // truncates toward zero
+  for (const Row& row : rows) {
+    EXPECT_EQ(TForm2::StartPosition(row.desktop, QSize(389, 512)), row.expected) << row.desktop.width();
+  }
+}
+
+TEST(IntroWindow, GoWithoutARoadDoesNothing) {
+  GameHarness harness;
+  harness.Start();
+  GameHarness::Click(Form2->Img14);
+  GameHarness::Click(Form2->Img15);
+  EXPECT_TRUE(Form2->isVisible());
+  EXPECT_EQ(Form1->GameState.Road, 0);
+  EXPECT_EQ(Form1->Left(), -1000);
+}
+
+TEST(IntroWindow, TheLastRoadSelectedBeforeGoIsTheRoad) {
+  GameHarness harness;
+  harness.Start();
+  GameHarness::Click(Form2->Img14);
+  GameHarness::Click(Form2->RadioBox2);
+  for (TImg1* marker : Form1->Markers) EXPECT_EQ(marker->isVisibleTo(Form1), marker == Form1->Img19);
+  Form1->Img1->show();
+  GameHarness::Click(Form2->RadioBox2);  // already selected: no event, nothing hidden again
+  EXPECT_TRUE(Form1->Img1->isVisibleTo(Form1));
+  GameHarness::Click(Form2->RadioBox3);
+  EXPECT_FALSE(Form1->Img1->isVisibleTo(Form1)) << "selecting another road hides the step markers again";
+  GameHarness::Click(Form2->Img15);
+  EXPECT_FALSE(Form2->isVisible());
+  EXPECT_EQ(Form1->GameState.Road, 3);
+  EXPECT_EQ(Form1->GameState.CorrectCount, 0);
+  for (TImg1* marker : Form1->Markers) {
+    EXPECT_EQ(marker->isVisibleTo(Form1), marker == Form1->Img19 || marker == Form1->Img111) << qPrintable(marker->objectName());
+  }
+  EXPECT_EQ(Form1->Pirat1->pos(), QPoint(124, 536));
+  EXPECT_NE(Form1->Left(), -1000);
+}
+
+TEST(IntroWindow, TheStorysGoUncoversTheRoadChoiceAndTheHoverPassesToItsGo) {
+  GameHarness harness;
+  harness.Start();
+  const QImage go1 = toolkit::LoadPictureFile(QStringLiteral("Go1.jpg"));
+  const QImage go2 = toolkit::LoadPictureFile(QStringLiteral("Go2.jpg"));
+  const QImage go3 = toolkit::LoadPictureFile(QStringLiteral("Go3.jpg"));
+  GameHarness::PointAt(Form2->Img14);
+  EXPECT_EQ(Form2->Img14->Picture(), go3);
+  GameHarness::Press(Form2->Img14);
+  EXPECT_EQ(Form2->Img14->Picture(), go1);
+  GameHarness::Release(Form2->Img14);
+  EXPECT_FALSE(Form2->Panel2->isVisibleTo(Form2));
+  EXPECT_EQ(Form2->Img14->Picture(), go3) << "the release comes after the click and loads the hover look";
+  GameHarness::RunIdle();
+  EXPECT_EQ(Form2->Img14->Picture(), go2) << "the hidden button is left";
+  EXPECT_EQ(Form2->Img15->Picture(), go3) << "the road panel's Go is entered";
+  EXPECT_TRUE(harness.boxes.size() == 1);
+}
+
+TEST(IntroWindow, AMissingGoPictureIsReportedAtEachEventAndTheButtonKeepsItsLook) {
+  GameHarness harness({.keepMusic = false, .prepare = [](const QString& folder) { QFile::remove(folder + "/Go3.jpg"); }});
+  harness.Start();
+  harness.boxes.clear();
+  const QImage stored = Form2->Img14->Picture();
+  GameHarness::PointAt(Form2->Img14);
+  ASSERT_EQ(harness.boxes.size(), 1);
+  EXPECT_EQ(harness.boxes[0], QStringLiteral("Cannot open file \"%1/Go3.jpg\". No such file or directory.").arg(harness.Folder()));
+  EXPECT_EQ(Form2->Img14->Picture(), stored);
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+// The message window on its own: what each kind shows, how it goes, and the chest.
+#include <gtest/gtest.h>
+
+#include <QCloseEvent>
+#include <QTest>
+#include <cstdio>
+
+#include "tests/support/GameHarness.h"
+#include "toolkit/Application.h"
+#include "toolkit/EndProgram.h"
+#include "toolkit/Pace.h"
+#include "windows/Forms.h"
+#include "windows/TForm4.h"
+
+namespace {
+
+class MessageWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    toolkit::Pace::SetTimerScale(1.0);
+    Form4 = new TForm4;
+    Form4->Create(false);
+  }
+  void TearDown() override {
+    delete Form4;
+    Form4 = nullptr;
+    EndAfterMessage = false;
+    WinFrameCount = 0;
+  }
+  static std::vector<QWidget*> Shown() {
+    std::vector<QWidget*> shown;
+    for (QWidget* w : std::initializer_list<QWidget*>{Form4->ElLabel1, Form4->ElLabel2, Form4->ElLabel3, Form4->Img12,
+                                                      Form4->ElLabel4, Form4->RxGIFAnimator1}) {
+      if (w->isVisibleTo(Form4)) shown.push_back(w);
+    }
+    return shown;
+  }
+  GameHarness harness_;  // steers the sleeps and catches boxes; no windows of its own are started
+};
+
+TEST_F(MessageWindowTest, EachKindShowsItsOwnControlsAndSaysWhetherTheGameEnds) {
+  struct Row {
+    int kind;
+    std::vector<QWidget*> shown;
+    bool ends;
+  };
+  const Row rows[] = {{1, {Form4->ElLabel1}, false},
+                      {2, {Form4->ElLabel2}, false},
+                      {3, {Form4->ElLabel3, Form4->Img12}, true},
+                      {4, {Form4->ElLabel4, Form4->RxGIFAnimator1}, true},
+                      {1, {Form4->ElLabel1}, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.kind);
+    Form4->ShowMessageKind(row.kind);
+    EXPECT_EQ(Shown(), row.shown);
+    EXPECT_EQ(EndAfterMessage, row.ends);
+    EXPECT_TRUE(Form4->isVisible());
+    EXPECT_TRUE(Form4->Timer1->Enabled());
+  }
+}
+
+TEST_F(MessageWindowTest, TheWindowAndItsCaptionsAreAsStored) {
+  EXPECT_EQ(Form4->windowTitle(), QStringLiteral("Message"));
+  EXPECT_EQ(Form4->size(), QSize(450, 152));
+  EXPECT_EQ(Form4->pos(), QPoint(319, 298));
+  EXPECT_FALSE(Form4->isVisible());
+  EXPECT_EQ(Form4->ElLabel1->Caption(), QStringLiteral("Well done, old chap!"));
+  EXPECT_EQ(Form4->ElLabel2->Caption(), QStringLiteral("Ups! Wrong answer!  \r\nYour chance decreases, \r\nbe careful!"));
+  EXPECT_EQ(Form4->ElLabel3->Caption(), QStringLiteral("Sorry, you are dead. \r\nGame over!"));
+  EXPECT_EQ(Form4->ElLabel4->Caption(),
+            QString::fromUtf8("Hey-hoo, lad! You\u2019ve won! \r\nThe treasure is yours, \r\ncongratulations!"));
+  for (toolkit::Label* label : {Form4->ElLabel1, Form4->ElLabel2, Form4->ElLabel3, Form4->ElLabel4}) {
+    EXPECT_EQ(label->Font().family(), QStringLiteral("Monotype Corsiva"));
+    EXPECT_TRUE(label->Font().bold());
+    EXPECT_TRUE(label->Shadow());
+    EXPECT_EQ(label->Font().pixelSize(), label == Form4->ElLabel4 ? 27 : 32);
+  }
+  EXPECT_EQ(Form4->ElLabel1->geometry(), QRect(72, 56, 409, 39));
+  EXPECT_EQ(Form4->Img12->geometry(), QRect(328, 24, 105, 105));
+  EXPECT_EQ(Form4->RxGIFAnimator1->geometry(), QRect(328, 24, 115, 113));
+}
+
+TEST_F(MessageWindowTest, AClickAnywhereHidesAnOrdinaryMessageAndStopsTheTimer) {
+  for (QWidget* target : std::initializer_list<QWidget*>{Form4->Panel1, Form4->Img11, Form4->ElLabel1}) {
+    Form4->ShowMessageKind(1);
+    GameHarness::Click(target);
+    EXPECT_FALSE(Form4->isVisible());
+    EXPECT_FALSE(Form4->Timer1->Enabled());
+  }
+}
+
+TEST_F(MessageWindowTest, ShowingAgainWhileTheTimerRunsKeepsItsPeriod) {
+  Form4->ShowMessageKind(1);
+  const int first = Form4->Timer1->RemainingTime();
+  QTest::qWait(30);
+  Form4->ShowMessageKind(2);
+  EXPECT_LT(Form4->Timer1->RemainingTime(), first);
+  EXPECT_TRUE(Form4->ElLabel2->isVisibleTo(Form4));
+  GameHarness::Click(Form4->ElLabel2);
+  Form4->ShowMessageKind(1);
+  EXPECT_GT(Form4->Timer1->RemainingTime(), first - 30) << "after a click, a later message gets a fresh period";
+}
+
+TEST_F(MessageWindowTest, TheTimerHidesAnOrdinaryMessage) {
+  Form4->ShowMessageKind(2);
+  Form4->Timer1->OnTimer(nullptr);
+  EXPECT_FALSE(Form4->isVisible());
+  EXPECT_FALSE(Form4->Timer1->Enabled());
+}
+
+TEST_F(MessageWindowTest, TheWinMessageShowsTheTextFirstAndTheChestAHundredMillisecondsLater) {
+  harness_.sleeps.clear();
+  Form4->ShowMessageKind(4);
+  EXPECT_EQ(harness_.sleeps, std::vector<int>{100});
+  EXPECT_TRUE(Form4->RxGIFAnimator1->isVisible());
+  EXPECT_EQ(Form4->RxGIFAnimator1->CurrentFrame(), 1);
+}
+
+TEST_F(MessageWindowTest, TheChestOpensClosesOpensAgainAndStaysOpen) {
+  Form4->ShowMessageKind(4);
+  std::vector<int> frames;
+  for (int i = 0; i < 10; ++i) {
+    Form4->RxGIFAnimator1->Step();
+    frames.push_back(Form4->RxGIFAnimator1->CurrentFrame());
+  }
+  EXPECT_EQ(frames, (std::vector<int>{2, 3, 4, 1, 2, 3, 3, 3, 3, 3}));
+  EXPECT_EQ(WinFrameCount, 6);
+  EXPECT_FALSE(Form4->RxGIFAnimator1->Animate());
+  Form4->ShowMessageKind(4);
+  Form4->RxGIFAnimator1->Step();
+  EXPECT_EQ(Form4->RxGIFAnimator1->CurrentFrame(), 3) << "a second win shows the chest standing still";
+}
+
+TEST_F(MessageWindowTest, TheChestWaitsOnItsFirstFrameWhileHidden) {
+  Form4->RxGIFAnimator1->Step();
+  EXPECT_EQ(Form4->RxGIFAnimator1->CurrentFrame(), 1);
+  EXPECT_EQ(WinFrameCount, 0);
+}
+
+// The final messages end the program, and so does any close of the window.
+enum class Ending { Click, Timer, Close };
+
+void EndUnder(int kind, Ending ending) {
+  GameHarness harness;
+  Form4 = new TForm4;
+  Form4->Create(false);
+  toolkit::SetEndProgramObserver([] { std::fprintf(stderr, "ended\n"); });
+  Form4->ShowMessageKind(kind);
+  switch (ending) {
+    case Ending::Click:
+      GameHarness::Click(Form4->ElLabel3);
+      break;
+    case Ending::Timer:
+      Form4->Timer1->OnTimer(nullptr);
+      break;
+    case Ending::Close:
+      Form4->close();
+      break;
+  }
+  std::fprintf(stderr, "still running\n");
+}
+
+TEST(MessageWindowDeathTest, FinalMessagesAndClosesEndTheProgramWithStatusZero) {
+  const std::pair<int, Ending> cases[] = {{3, Ending::Click}, {3, Ending::Timer}, {4, Ending::Click},
+                                          {4, Ending::Timer}, {1, Ending::Close}, {3, Ending::Close}};
+  for (const auto& [kind, ending] : cases) {
+    SCOPED_TRACE(kind);
+    EXPECT_EXIT(EndUnder(kind, ending), testing::ExitedWithCode(0), "^ended\n$");
+  }
+}
+
+}  // namespace
