@@ -1,0 +1,132 @@
+// The built program in a real X server: it starts, shows the story, and a close request ends it with status 0.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#include <cstring>
+
+#ifdef GAME_HAVE_X11
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace {
+
+// Finds a mapped top-level window by its title.
+Window FindWindow(Display* display, Window from, const char* title) {
+  char* name = nullptr;
+  if (XFetchName(display, from, &name) && name) {
+    const bool match = std::strcmp(name, title) == 0;
+    XFree(name);
+    XWindowAttributes attributes;
+    if (match && XGetWindowAttributes(display, from, &attributes) && attributes.map_state == IsViewable) return from;
+  }
+  Window root, parent, *children = nullptr;
+  unsigned count = 0;
+  Window found = 0;
+  if (XQueryTree(display, from, &root, &parent, &children, &count)) {
+    for (unsigned i = 0; i < count && !found; ++i) found = FindWindow(display, children[i], title);
+    if (children) XFree(children);
+  }
+  return found;
+}
+
+// Asks a window to close, as a window manager's close button does.
+void RequestClose(Display* display, Window window) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, window, False, NoEventMask, &event);
+  XFlush(display);
+}
+
+class RealProgram : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) GTEST_SKIP() << "Xvfb is not installed";
+    for (int n = 140; n < 190; ++n) {
+      if (!QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) {
+        display_ = QStringLiteral(":%1").arg(n);
+        break;
+      }
+    }
+    server_.start(QStringLiteral("Xvfb"), {display_, QStringLiteral("-screen"), QStringLiteral("0"),
+                                           QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                                           QStringLiteral("tcp")});
+    ASSERT_TRUE(server_.waitForStarted());
+    QElapsedTimer clock;
+    clock.start();
+    while (!(x_ = XOpenDisplay(display_.toLatin1().constData())) && clock.elapsed() < 10000) QThread::msleep(50);
+    ASSERT_NE(x_, nullptr) << "the X server did not come up";
+  }
+  void TearDown() override {
+    if (x_) XCloseDisplay(x_);
+    if (game_.state() != QProcess::NotRunning) {
+      game_.kill();
+      game_.waitForFinished();
+    }
+    server_.terminate();
+    server_.waitForFinished();
+  }
+  Window WaitForWindow(const char* title) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 20000) {
+      if (Window w = FindWindow(x_, DefaultRootWindow(x_), title)) return w;
+      QThread::msleep(50);
+    }
+    return 0;
+  }
+
+  QString display_;
+  QProcess server_;
+  QProcess game_;
+  Display* x_ = nullptr;
+};
+
+TEST_F(RealProgram, StartsInItsFolderShowsTheStoryAndEndsWithStatusZeroOnAClose) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("DISPLAY"), display_);
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  game_.setProcessEnvironment(env);
+  game_.setWorkingDirectory(QStringLiteral(GAME_OUTPUT_DIR));
+  game_.start(QStringLiteral(GAME_OUTPUT_DIR "/Game"), {});
+  ASSERT_TRUE(game_.waitForStarted());
+  const Window intro = WaitForWindow("SplashForm");
+  ASSERT_NE(intro, 0u) << "the intro window did not show";
+  XWindowAttributes attributes;
+  XGetWindowAttributes(x_, intro, &attributes);
+  EXPECT_EQ(attributes.width, 389);
+  EXPECT_EQ(attributes.height, 512);
+  RequestClose(x_, intro);
+  ASSERT_TRUE(game_.waitForFinished(20000));
+  EXPECT_EQ(game_.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(game_.exitCode(), 0);
+}
+
+TEST_F(RealProgram, ClosingTheMapWindowEndsTheProgramWithStatusZero) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("DISPLAY"), display_);
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  game_.setProcessEnvironment(env);
+  game_.setWorkingDirectory(QStringLiteral(GAME_OUTPUT_DIR));
+  game_.start(QStringLiteral(GAME_OUTPUT_DIR "/Game"), {});
+  ASSERT_TRUE(game_.waitForStarted());
+  ASSERT_NE(WaitForWindow("SplashForm"), 0u);
+  const Window map = WaitForWindow("Game");
+  ASSERT_NE(map, 0u);
+  RequestClose(x_, map);
+  ASSERT_TRUE(game_.waitForFinished(20000));
+  EXPECT_EQ(game_.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(game_.exitCode(), 0);
+}
+
+}  // namespace
+#endif
