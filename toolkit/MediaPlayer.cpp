@@ -5,6 +5,7 @@
 #include <QMediaPlayer>
 #include <QTimer>
 #include <QUrl>
+#include <utility>
 
 #include "toolkit/Dispatch.h"
 
