@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 # Draws every still picture of the game. Rerun from the project folder: /usr/bin/python3 tools/make_pictures.py
+# Optional: --preview DIR also writes mock-ups of each picture at the size a window shows it.
 """Writes the pictures beside the program (assets/ship) and the pictures stored with the windows (assets/stored).
 
 Everything is drawn here from code: shapes, noise and lettering in the Debian fonts-urw-base35 faces.
 Each picture seeds its own random generator from its file name, so every run writes the same bytes.
-The crosses take their sizes from the markers in core/MapLayout.cpp.
+The island map reads the markers from core/MapLayout.cpp and the routes from core/RouteLegs.cpp.
 """
 
 import argparse
@@ -17,6 +18,7 @@ sys.path.insert(0, os.path.join(HERE, "pictures"))
 import crosses  # noqa: E402
 import emblems  # noqa: E402
 import intro_backdrop  # noqa: E402
+import island  # noqa: E402
 import palm_beach  # noqa: E402
 import plates  # noqa: E402
 import sheets  # noqa: E402
@@ -30,6 +32,7 @@ STORED = os.path.join(ROOT, "assets", "stored")
 def pictures():
     """(path, picture, kind) of every file, kind being 'jpeg', 'progressive' or 'png'."""
     out = [
+        (os.path.join(SHIP, "map.jpg"), island.island_map(), "jpeg"),
         (os.path.join(SHIP, "Palm.jpg"), palm_beach.palm_beach(), "progressive"),
         (os.path.join(SHIP, "Fon.jpg"), sheets.story_parchment(), "jpeg"),
         (os.path.join(SHIP, "Go1.jpg"), plates.plate("pressed"), "jpeg"),
@@ -48,7 +51,8 @@ def pictures():
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.parse_args()
+    parser.add_argument("--preview", metavar="DIR", help="also write mock-ups at the shown sizes into DIR")
+    args = parser.parse_args()
     made = pictures()
     for path, picture, kind in made:
         if kind == "png":
@@ -56,6 +60,10 @@ def main():
         else:
             save_jpeg(picture, path, progressive=kind == "progressive")
         print(os.path.relpath(path, ROOT), f"{picture.width}x{picture.height}", kind)
+    if args.preview:
+        import preview
+        for path in preview.write_previews(args.preview, SHIP, STORED):
+            print(path)
 
 
 if __name__ == "__main__":

@@ -29,7 +29,7 @@ def message_parchment():
     d = edge_distance(sw, sh)
     calm = smoothstep(28, 90, d)
     paper = parchment(sw, sh, rng, light=(245, 232, 198), dark=PAPER_DARK, tone=0.18,
-                      variation=0.08, stain_count=9, stain_strength=0.2, calm=calm * 0.9,
+                      variation=0.08, stain_count=14, stain_strength=0.32, calm=calm * 0.92,
                       edge_width=34, edge_strength=0.35)
     alpha = ragged_alpha(sw, sh, rng, depth_x=26, depth_y=22)
     burn = scorch(alpha, 7)
