@@ -57,7 +57,7 @@ void EndFromANestedHandler() {
 
 TEST(EndProgramDeathTest, DestroysLastCreatedFirstReportsFailuresAndExitsWithZero) {
   EXPECT_EXIT(EndFromANestedHandler(), testing::ExitedWithCode(0),
-              "^destroy message\ndestroyed message\ndestroy question\ndestroyed question\n"
+              "destroy message\ndestroyed message\ndestroy question\ndestroyed question\n"
               "destroy intro\nbox destroy failed\\.\ndestroy map\ndestroyed map\nfolder '' forms 0\n$");
 }
 

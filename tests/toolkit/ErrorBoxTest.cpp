@@ -53,7 +53,9 @@ TEST(ErrorBoxDispatch, AFailureInsideATimerIsCaughtWhereTheEventIsDispatched) {
   bool after = false;
   QTimer::singleShot(0, [] { throw toolkit::Failure(QStringLiteral("from a timer")); });
   QTimer::singleShot(1, [&] { after = true; });
-  for (int i = 0; i < 50 && !after; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  QEventLoop loop;
+  QTimer::singleShot(5, &loop, &QEventLoop::quit);
+  loop.exec();
   toolkit::ErrorBox::SetObserver({});
   EXPECT_TRUE(after) << "the program goes on after the failure";
   EXPECT_EQ(shown, QStringList{QStringLiteral("from a timer.")});

@@ -32,6 +32,7 @@ class HoverTrackerTest : public testing::Test {
     right_ = new TracedImage(&window_, "right", log_);
     right_->SetBounds(100, 0, 100, 100);
     window_.show();
+    QCursor::setPos(0, 0);  // away from the window, whatever an earlier test left under the pointer
     Idle();
     log_.clear();
   }
@@ -52,28 +53,28 @@ TEST_F(HoverTrackerTest, MovingToTheNeighbourLeavesTheFirstThenEntersTheSecond) 
   Idle();
   PointAt(right_, {10, 50});
   Idle();
-  EXPECT_EQ(log_, (QStringList{"enter left", "leave left", "enter right"}));
+  EXPECT_EQ(log_.join(", ").toStdString(), "enter left, leave left, enter right");
 }
 
 TEST_F(HoverTrackerTest, AControlHiddenUnderThePointerIsLeftAtTheNextIdleStep) {
   PointAt(left_, {50, 50});
   Idle();
   left_->hide();
-  EXPECT_EQ(log_, QStringList{"enter left"});
+  EXPECT_EQ(log_.join(", ").toStdString(), "enter left");
   Idle();
-  EXPECT_EQ(log_, (QStringList{"enter left", "leave left"}));
+  EXPECT_EQ(log_.join(", ").toStdString(), "enter left, leave left");
 }
 
 TEST_F(HoverTrackerTest, NothingIsRaisedWhileAHandlerPumpsEventsOnlyOnceTheLoopIsIdle) {
   PointAt(left_, {50, 50});
   toolkit::Application::ProcessMessages();
   toolkit::Application::ProcessMessages();
-  EXPECT_TRUE(log_.isEmpty());
+  EXPECT_EQ(log_.join(", ").toStdString(), "");
   // A loop that waits for events runs the idle step on its own.
   QEventLoop loop;
   QTimer::singleShot(20, &loop, &QEventLoop::quit);
   loop.exec();
-  EXPECT_EQ(log_, QStringList{"enter left"});
+  EXPECT_EQ(log_.join(", ").toStdString(), "enter left");
 }
 
 TEST_F(HoverTrackerTest, WhileAControlHoldsTheMouseOnlyItIsNotified) {
@@ -89,7 +90,7 @@ TEST_F(HoverTrackerTest, WhileAControlHoldsTheMouseOnlyItIsNotified) {
   QMouseEvent release(QEvent::MouseButtonRelease, QPointF(50, 50), left_->mapToGlobal(QPointF(50, 50)),
                       Qt::LeftButton, Qt::NoButton, {});
   QCoreApplication::sendEvent(left_, &release);
-  EXPECT_EQ(log_, (QStringList{"enter left", "leave left", "enter left"}));
+  EXPECT_EQ(log_.join(", ").toStdString(), "enter left, leave left, enter left");
 }
 
 }  // namespace

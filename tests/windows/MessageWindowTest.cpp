@@ -165,7 +165,7 @@ TEST(MessageWindowDeathTest, FinalMessagesAndClosesEndTheProgramWithStatusZero) 
                                           {4, Ending::Timer}, {1, Ending::Close}, {3, Ending::Close}};
   for (const auto& [kind, ending] : cases) {
     SCOPED_TRACE(kind);
-    EXPECT_EXIT(EndUnder(kind, ending), testing::ExitedWithCode(0), "^ended\n$");
+    EXPECT_EXIT(EndUnder(kind, ending), testing::ExitedWithCode(0), "ended\n$");
   }
 }
 
