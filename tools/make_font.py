@@ -11,6 +11,7 @@ import os
 import sys
 
 from fontTools.pens.cu2quPen import Cu2QuPen
+from fontTools.pens.transformPen import TransformPen
 from fontTools.pens.ttGlyphPen import TTGlyphPen
 from fontTools.ttLib import TTFont, newTable
 
@@ -25,9 +26,12 @@ STYLE = "Regular"
 POSTSCRIPT = "MonotypeCorsiva"
 CHANGE_DATE = "2026-12-22"
 MAX_ERROR = 0.8  # font units (1000 per em) that a quadratic curve may stray from the cubic one
+# A chancery hand runs narrow: condensed to this width, the windows' longest option fits its row and the
+# captain's letter its parchment.
+CONDENSE = 0.84
 
 CHANGES = ("Modified %s for the Pirate Tenses game: outlines converted from CFF to TrueType, family renamed "
-           "from \"Z003\" to \"%s\", style flags set to Regular, PCLT table dropped." % (CHANGE_DATE, FAMILY))
+           "from \"Z003\" to \"%s\", style flags set to Regular, condensed to %d%% width, line spacing set to 1.1 em, PCLT table dropped." % (CHANGE_DATE, FAMILY, round(CONDENSE * 100)))
 NOTICE = ("This font is free software: you can redistribute it and/or modify it under the terms of the GNU Affero "
           "General Public License as published by the Free Software Foundation, version 3, with the following "
           "exception: permission is granted to include this font program in a PostScript or PDF file that "
@@ -46,7 +50,7 @@ def to_truetype(font):
     glyf.glyphs = {}
     for name in order:
         pen = TTGlyphPen(glyph_set)
-        glyph_set[name].draw(Cu2QuPen(pen, MAX_ERROR, reverse_direction=True))
+        glyph_set[name].draw(TransformPen(Cu2QuPen(pen, MAX_ERROR, reverse_direction=True), (CONDENSE, 0, 0, 1, 0, 0)))
         glyf.glyphs[name] = pen.glyph()
     font["glyf"] = glyf
     font["loca"] = newTable("loca")
@@ -96,6 +100,44 @@ def rename(font, copyright_notice):
     font["head"].macStyle = 0
 
 
+def condense_spacing(font):
+    """Advances, side bearings and kerning follow the condensed outlines."""
+    hmtx = font["hmtx"]
+    for name, (advance, lsb) in list(hmtx.metrics.items()):
+        hmtx.metrics[name] = (round(advance * CONDENSE), round(lsb * CONDENSE))
+
+    def walk(node, seen):
+        if id(node) in seen:
+            return
+        seen.add(id(node))
+        if isinstance(node, list):
+            for item in node:
+                walk(item, seen)
+            return
+        if not hasattr(node, "__dict__"):
+            return
+        for key, value in vars(node).items():
+            if key in ("XAdvance", "XPlacement", "XCoordinate") and isinstance(value, int):
+                setattr(node, key, round(value * CONDENSE))
+            elif not isinstance(value, (int, float, str, bytes)):
+                walk(value, seen)
+
+    if "GPOS" in font:
+        walk(font["GPOS"].table, set())
+    font["OS/2"].recalcAvgCharWidth(font)
+
+
+def tighten_lines(font):
+    """A chancery hand sets close: 1.1 em a line, so the captain's letter fits its parchment."""
+    ascent, descent = 820, 280
+    hhea, os2 = font["hhea"], font["OS/2"]
+    hhea.ascent, hhea.descent, hhea.lineGap = ascent, -descent, 0
+    os2.sTypoAscender, os2.sTypoDescender, os2.sTypoLineGap = ascent, -descent, 0
+    os2.usWinAscent, os2.usWinDescent = ascent, descent
+    os2.version = max(os2.version, 4)
+    os2.fsSelection |= 0x0080  # use the typographic metrics above
+
+
 def licence_text(copyright_notice):
     """The licence file: where the font comes from, what was changed, the exception and the full AGPL-3."""
     with open(COPYRIGHT_FILE, encoding="utf-8") as f:
@@ -137,6 +179,8 @@ def main():
     copyright_notice = font["name"].getDebugName(0)
     to_truetype(font)
     rename(font, copyright_notice)
+    condense_spacing(font)
+    tighten_lines(font)
     os.makedirs(os.path.dirname(OUTPUT), exist_ok=True)
     font.save(OUTPUT)
     with open(LICENCE, "w", encoding="utf-8") as f:

@@ -151,7 +151,13 @@ std::string GameHarness::Summary() const {
   for (std::size_t i = 0; i < messages.size(); ++i) line += (i ? "," : "") + std::to_string(messages[i]);
   if (Form1) {
     line += " road=" + std::to_string(Form1->GameState.Road) + " correct=" + std::to_string(Form1->GameState.CorrectCount) +
-            " wrong=" + std::to_string(Form1->GameState.WrongCount);
+            " wrong=" + std::to_string(Form1->GameState.WrongCount) + " shown=";
+    bool first = true;
+    for (TImg1* marker : Form1->Markers) {
+      if (!marker->isVisibleTo(Form1)) continue;
+      line += (first ? "" : ",") + marker->objectName().toStdString();
+      first = false;
+    }
   }
   line += " boxes=" + std::to_string(boxes.size());
   return line;

@@ -129,7 +129,7 @@ void CloseTheQuestion() {
 }
 
 TEST(QuestionWindowDeathTest, ACloseEndsTheProgramWithoutJudging) {
-  EXPECT_EXIT(CloseTheQuestion(), testing::ExitedWithCode(0), "SUMMARY messages= road=1 correct=0 wrong=0");
+  EXPECT_EXIT(CloseTheQuestion(), testing::ExitedWithCode(0), "SUMMARY messages= road=1 correct=0 wrong=0 shown=Img1,Img19 boxes=1");
 }
 
 }  // namespace
