@@ -1,0 +1,105 @@
+# Installation, desktop integration and the Debian package of the game.
+# The game folder lands in <prefix>/lib/<package>/ exactly as build/game/ holds it; <prefix>/bin/<package> starts it.
+
+set(GAME_PACKAGE pirate-tenses)
+set(GAME_APP_ID io.github.piratetenses.PirateTenses)
+set(GAME_MAINTAINER "Treasure of the Tenses developers <piratetenses@users.noreply.github.com>"
+  CACHE STRING "Maintainer named in the Debian package")
+set(GAME_INSTALL_DIR lib/${GAME_PACKAGE})
+set(PACKAGING_SOURCE ${CMAKE_SOURCE_DIR}/packaging)
+set(PACKAGING_OUTPUT ${CMAKE_BINARY_DIR}/packaging)
+
+# Folders made by the installation get the usual modes whatever the builder's umask is.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# The game folder: the executable and the very files that the build copied beside it.
+install(TARGETS Game RUNTIME DESTINATION ${GAME_INSTALL_DIR})
+foreach(f IN LISTS SHIPPED_FILES)
+  get_filename_component(sub ${f} DIRECTORY)
+  install(FILES ${GAME_OUTPUT_DIR}/${f} DESTINATION ${GAME_INSTALL_DIR}/${sub})
+endforeach()
+
+# The launcher finds the game folder from its own place, so a moved prefix still works.
+set(GAME_LAUNCHER_TO_GAME ../${GAME_INSTALL_DIR})
+configure_file(${PACKAGING_SOURCE}/pirate-tenses.in ${PACKAGING_OUTPUT}/${GAME_PACKAGE} @ONLY)
+install(PROGRAMS ${PACKAGING_OUTPUT}/${GAME_PACKAGE} DESTINATION bin)
+
+install(FILES ${PACKAGING_SOURCE}/${GAME_APP_ID}.desktop DESTINATION share/applications)
+install(FILES ${PACKAGING_SOURCE}/${GAME_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+install(DIRECTORY ${PACKAGING_SOURCE}/icons/hicolor DESTINATION share/icons)
+
+# The copyright file lists our licence and the font's, whose full text comes from the licence file beside the font.
+file(GLOB GAME_FONT_LICENSE RELATIVE ${CMAKE_SOURCE_DIR}/assets/ship ${CMAKE_SOURCE_DIR}/assets/ship/MTCORSVA.LICENSE*)
+if(NOT GAME_FONT_LICENSE)
+  message(WARNING "assets/ship has no MTCORSVA.LICENSE file; the package's copyright file will lack the font's licence")
+  file(WRITE ${PACKAGING_OUTPUT}/font-licence-missing " The licence file of the font is missing.\n")
+  set(font_licence_source ${PACKAGING_OUTPUT}/font-licence-missing)
+else()
+  list(GET GAME_FONT_LICENSE 0 GAME_FONT_LICENSE)
+  set(font_licence_source ${CMAKE_SOURCE_DIR}/assets/ship/${GAME_FONT_LICENSE})
+endif()
+configure_file(${PACKAGING_SOURCE}/copyright.in ${PACKAGING_OUTPUT}/copyright.head @ONLY)
+# The template ends with the font's licence paragraph; its text follows, indented, blank lines written as " .".
+add_custom_command(OUTPUT ${PACKAGING_OUTPUT}/copyright
+  COMMAND sh -c "cat \"$1\" > \"$3\" && sed -e 's/[[:space:]]*$//' -e 's/^$/./' -e 's/^/ /' \"$2\" >> \"$3\""
+    sh ${PACKAGING_OUTPUT}/copyright.head ${font_licence_source} ${PACKAGING_OUTPUT}/copyright
+  DEPENDS ${PACKAGING_OUTPUT}/copyright.head ${font_licence_source} VERBATIM)
+
+# Debian wants the changelog and the manual page compressed without a time stamp (gzip -n).
+foreach(pair "changelog;changelog.Debian.gz" "pirate-tenses.6;${GAME_PACKAGE}.6.gz")
+  list(GET pair 0 from)
+  list(GET pair 1 to)
+  add_custom_command(OUTPUT ${PACKAGING_OUTPUT}/${to}
+    COMMAND sh -c "gzip -9n -c \"$1\" > \"$2\"" sh ${PACKAGING_SOURCE}/${from} ${PACKAGING_OUTPUT}/${to}
+    DEPENDS ${PACKAGING_SOURCE}/${from} VERBATIM)
+endforeach()
+add_custom_target(packaging_files ALL DEPENDS
+  ${PACKAGING_OUTPUT}/copyright ${PACKAGING_OUTPUT}/changelog.Debian.gz ${PACKAGING_OUTPUT}/${GAME_PACKAGE}.6.gz)
+install(FILES ${PACKAGING_OUTPUT}/copyright ${PACKAGING_OUTPUT}/changelog.Debian.gz
+  DESTINATION share/doc/${GAME_PACKAGE})
+install(FILES ${PACKAGING_OUTPUT}/${GAME_PACKAGE}.6.gz DESTINATION share/man/man6)
+
+# The Debian package: cmake --build <build> --target package (or cpack -G DEB in the build folder).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ${GAME_PACKAGE})
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Treasure of the Tenses developers")
+set(CPACK_PACKAGE_CONTACT ${GAME_MAINTAINER})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "pirate treasure hunt that quizzes English verb tenses")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Treasure of the Tenses is a small game for learners of English: a
+multiple-choice quiz on verb tenses dressed as a pirate treasure hunt.
+A ship's captain tells his story, the player chooses one of three roads
+across an island (3, 5 or 7 steps) and clicks its marked spots one after
+another; at each spot a pirate walks there and a gap-fill exercise offers
+four options. Wrong answers cost lives. Answer every step and the treasure
+is yours.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES TRUE)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+# Debian keeps section games for programs in /usr/games; this one is a learning program started from /usr/bin.
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/piratetenses/pirate-tenses")
+# The linked libraries come from dpkg-shlibdeps. Named here: what Qt and GStreamer load as plugins at run time
+# (the window system plugin; the ASF demuxer and WMA decoder of the music), and zlib, which the PNG decoding uses.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, \
+gstreamer1.0-plugins-ugly, gstreamer1.0-libav, zlib1g")
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "__pycache__")
+include(CPack)
+
+# The package test builds the package, checks its contents and runs the installed launcher.
+if(GAME_TESTS AND NOT GAME_SANITIZE)
+  find_program(GAME_DPKG_DEB dpkg-deb)
+  find_program(GAME_DPKG_SHLIBDEPS dpkg-shlibdeps)
+  if(GAME_DPKG_DEB AND GAME_DPKG_SHLIBDEPS)
+    add_test(NAME package_test
+      COMMAND ${CMAKE_SOURCE_DIR}/tests/packaging/check_package.sh
+        ${CMAKE_BINARY_DIR} ${GAME_PACKAGE} ${GAME_APP_ID} ${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE})
+    set_tests_properties(package_test PROPERTIES TIMEOUT 900)
+  endif()
+endif()
