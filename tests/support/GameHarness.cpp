@@ -40,8 +40,11 @@ QPoint Centre(QWidget* control, QPoint at) { return at == QPoint(-1, -1) ? contr
 
 GameHarness::GameHarness() : GameHarness(Options{}) {}
 
-GameHarness::GameHarness(Options options) : options_(std::move(options)) {
-  folder_ = scratch_.path();
+GameHarness::GameHarness(Options options) : GameHarness(std::move(options), QString()) {}
+
+GameHarness::GameHarness(Options options, const QString& subfolder) : options_(std::move(options)) {
+  folder_ = subfolder.isEmpty() ? scratch_.path() : scratch_.path() + QLatin1Char('/') + subfolder;
+  QDir().mkpath(folder_);
   CopyTree(QStringLiteral(GAME_OUTPUT_DIR), folder_);
   if (!options_.keepMusic) QFile::remove(folder_ + QStringLiteral("/Fon_music.wma"));
   if (options_.prepare) options_.prepare(folder_);
@@ -165,6 +168,7 @@ std::string GameHarness::Summary() const {
 
 void GameHarness::ReportAtEnd() {
   toolkit::SetEndProgramObserver([this] {
+    if (atEnd) atEnd();
     // The windows are gone by now: the counters come from the last snapshot.
     std::fprintf(stderr, "%s\n", finalSummary_.c_str());
     for (const QString& box : boxes) std::fprintf(stderr, "BOX %s\n", box.toUtf8().constData());

@@ -19,6 +19,8 @@ class GameHarness {
 
   GameHarness();
   explicit GameHarness(Options options);
+  // The game's copy lies in this folder (any characters) inside the scratch folder.
+  GameHarness(Options options, const QString& subfolder);
   ~GameHarness();
 
   const QString& Folder() const { return folder_; }
@@ -49,6 +51,8 @@ class GameHarness {
   void ReportAtEnd();
   // Records the summary that ReportAtEnd prints; every player action of the harness does this.
   void Snapshot() { finalSummary_ = Summary(); }
+  // Runs when the program ends, before the summary is printed (the windows are gone by then).
+  std::function<void()> atEnd;
 
  private:
   std::string finalSummary_;

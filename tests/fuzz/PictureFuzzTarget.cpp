@@ -1,0 +1,22 @@
+// One picture file from the fuzzer through the game's loader: it must come back as a picture or a Failure.
+#include <QByteArray>
+#include <QImage>
+#include <cstddef>
+#include <cstdint>
+
+#include "toolkit/Failure.h"
+#include "toolkit/PictureLoader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+  const QString name = QStringLiteral(FUZZ_NAME);
+  try {
+    const QSize size = toolkit::PictureSize(bytes, name);
+    const QImage picture = toolkit::DecodePicture(bytes, name);
+    // The header and the decoded pixels must agree, or a control would be laid out for another picture.
+    if (picture.size() != size || picture.isNull()) __builtin_trap();
+  } catch (const toolkit::Failure&) {
+    // The error box's case: the loader refused the file.
+  }
+  return 0;
+}
