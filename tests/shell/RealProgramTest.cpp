@@ -75,6 +75,15 @@ class RealProgram : public testing::Test {
     server_.terminate();
     server_.waitForFinished();
   }
+  // The built program from its own folder, on this X server.
+  void StartGame() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display_);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    game_.setProcessEnvironment(env);
+    game_.setWorkingDirectory(QStringLiteral(GAME_OUTPUT_DIR));
+    game_.start(QStringLiteral(GAME_OUTPUT_DIR "/Game"), {});
+  }
   Window WaitForWindow(const char* title) {
     QElapsedTimer clock;
     clock.start();
@@ -92,12 +101,7 @@ class RealProgram : public testing::Test {
 };
 
 TEST_F(RealProgram, StartsInItsFolderShowsTheStoryAndEndsWithStatusZeroOnAClose) {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("DISPLAY"), display_);
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  game_.setProcessEnvironment(env);
-  game_.setWorkingDirectory(QStringLiteral(GAME_OUTPUT_DIR));
-  game_.start(QStringLiteral(GAME_OUTPUT_DIR "/Game"), {});
+  StartGame();
   ASSERT_TRUE(game_.waitForStarted());
   const Window intro = WaitForWindow("SplashForm");
   ASSERT_NE(intro, 0u) << "the intro window did not show";
@@ -112,12 +116,7 @@ TEST_F(RealProgram, StartsInItsFolderShowsTheStoryAndEndsWithStatusZeroOnAClose)
 }
 
 TEST_F(RealProgram, ClosingTheMapWindowEndsTheProgramWithStatusZero) {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("DISPLAY"), display_);
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  game_.setProcessEnvironment(env);
-  game_.setWorkingDirectory(QStringLiteral(GAME_OUTPUT_DIR));
-  game_.start(QStringLiteral(GAME_OUTPUT_DIR "/Game"), {});
+  StartGame();
   ASSERT_TRUE(game_.waitForStarted());
   ASSERT_NE(WaitForWindow("SplashForm"), 0u);
   const Window map = WaitForWindow("Game");
