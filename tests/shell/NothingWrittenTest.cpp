@@ -1,0 +1,290 @@
+// The built program as an ordinary user whose home, configuration, cache, data, runtime and temporary folders are
+// all read-only: it starts in a real X server, a whole game is played with the mouse, it ends with status 0, and
+// nothing is written anywhere. What the platform only tries to write is listed in the test's output.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QPoint>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cstring>
+#include <iostream>
+
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/MapLayout.h"
+
+#ifdef GAME_HAVE_X11
+#include <X11/Xlib.h>
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+// libXtst is loaded at run time: only its two calls are needed, and no development package.
+using FakeMotion = int (*)(Display*, int, int, int, unsigned long);
+using FakeButton = int (*)(Display*, unsigned, Bool, unsigned long);
+
+Window FindWindow(Display* display, Window from, const char* title) {
+  char* name = nullptr;
+  if (XFetchName(display, from, &name) && name) {
+    const bool match = std::strcmp(name, title) == 0;
+    XFree(name);
+    XWindowAttributes attributes;
+    if (match && XGetWindowAttributes(display, from, &attributes) && attributes.map_state == IsViewable) return from;
+  }
+  Window root, parent, *children = nullptr;
+  unsigned count = 0;
+  Window found = 0;
+  if (XQueryTree(display, from, &root, &parent, &children, &count)) {
+    for (unsigned i = 0; i < count && !found; ++i) found = FindWindow(display, children[i], title);
+    if (children) XFree(children);
+  }
+  return found;
+}
+
+// Entries below the folder that the user nobody owns: what the game could have left behind.
+QSet<QString> OwnedByNobody(const QString& folder) {
+  QSet<QString> found;
+  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) == 0 && status.st_uid == kNobody) found.insert(path);
+  }
+  return found;
+}
+
+class NothingWritten : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to run the game as another user";
+    for (const char* tool : {"Xvfb", "setpriv"}) {
+      if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) GTEST_SKIP() << tool << " is missing";
+    }
+    xtst_ = dlopen("libXtst.so.6", RTLD_NOW);
+    if (!xtst_) GTEST_SKIP() << "libXtst.so.6 is missing";
+    motion_ = reinterpret_cast<FakeMotion>(dlsym(xtst_, "XTestFakeMotionEvent"));
+    button_ = reinterpret_cast<FakeButton>(dlsym(xtst_, "XTestFakeButtonEvent"));
+    ASSERT_TRUE(motion_ && button_);
+    for (int n = 190; n < 240; ++n) {
+      if (!QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) {
+        display_ = QStringLiteral(":%1").arg(n);
+        break;
+      }
+    }
+    server_.start(QStringLiteral("Xvfb"), {display_, QStringLiteral("-screen"), QStringLiteral("0"),
+                                           QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                                           QStringLiteral("tcp")});
+    ASSERT_TRUE(server_.waitForStarted());
+    QElapsedTimer clock;
+    clock.start();
+    while (!(x_ = XOpenDisplay(display_.toLatin1().constData())) && clock.elapsed() < 10000) QThread::msleep(50);
+    ASSERT_NE(x_, nullptr) << "the X server did not come up";
+  }
+
+  void TearDown() override {
+    if (x_) XCloseDisplay(x_);
+    if (game_.state() != QProcess::NotRunning) {
+      game_.kill();
+      game_.waitForFinished();
+    }
+    if (server_.state() != QProcess::NotRunning) {
+      server_.terminate();
+      server_.waitForFinished();
+    }
+    if (xtst_) dlclose(xtst_);
+  }
+
+  Window WaitForWindow(const char* title, int milliseconds = 30000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds && game_.state() == QProcess::Running) {
+      if (Window w = FindWindow(x_, DefaultRootWindow(x_), title)) return w;
+      QThread::msleep(50);
+    }
+    return 0;
+  }
+
+  QPoint Origin(Window window) {
+    int x = 0, y = 0;
+    Window child;
+    XTranslateCoordinates(x_, window, DefaultRootWindow(x_), 0, 0, &x, &y, &child);
+    return {x, y};
+  }
+
+  void ClickAt(QPoint at) {
+    motion_(x_, DefaultScreen(x_), at.x(), at.y(), 0);
+    XFlush(x_);
+    QThread::msleep(150);
+    button_(x_, 1, True, 0);
+    XFlush(x_);
+    QThread::msleep(60);
+    button_(x_, 1, False, 0);
+    XFlush(x_);
+    QThread::msleep(250);
+  }
+
+  bool Ended(int milliseconds) { return game_.state() == QProcess::NotRunning || game_.waitForFinished(milliseconds); }
+
+  QString display_;
+  QProcess server_;
+  QProcess game_;
+  Display* x_ = nullptr;
+  void* xtst_ = nullptr;
+  FakeMotion motion_ = nullptr;
+  FakeButton button_ = nullptr;
+};
+
+QPoint MarkerCentre(const char* name) {
+  for (const game::MarkerInfo& m : game::kMarkers) {
+    if (std::strcmp(m.Name, name) == 0) return {m.Left + m.Width / 2, m.Top + m.Height / 2};
+  }
+  return {};
+}
+
+TEST_F(NothingWritten, AGameAsAnotherUserWithEveryWritableFolderReadOnly) {
+  QTemporaryDir scratch;
+  ASSERT_TRUE(scratch.isValid());
+  const QString base = scratch.path();
+  QFile::setPermissions(base, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                  QFileDevice::ReadOther | QFileDevice::ExeOther | QFileDevice::ReadGroup |
+                                  QFileDevice::ExeGroup);
+  // The game's copy, in a folder with blanks, Cyrillic letters and quotes, readable by everyone.
+  const QString gameFolder = base + QString::fromUtf8("/Игра 'пират' \"1\"");
+  QDirIterator files(QStringLiteral(GAME_OUTPUT_DIR), QDir::Files, QDirIterator::Subdirectories);
+  while (files.hasNext()) {
+    const QString source = files.next();
+    const QString target = gameFolder + QLatin1Char('/') + QDir(QStringLiteral(GAME_OUTPUT_DIR)).relativeFilePath(source);
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    ASSERT_TRUE(QFile::copy(source, target));
+  }
+  const QStringList kinds = {"home", "config", "cache", "data", "runtime", "tmp"};
+  for (const QString& kind : kinds) {
+    const QString folder = base + "/readonly/" + kind;
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0500), 0);
+  }
+  ::chmod(QFile::encodeName(base + "/readonly").constData(), 0755);
+  const QStringList shared = {"/tmp", "/var/tmp", "/dev/shm"};
+  QSet<QString> before;
+  for (const QString& folder : shared) before |= OwnedByNobody(folder);
+
+  QProcessEnvironment env;
+  env.insert("PATH", "/usr/bin:/bin");
+  env.insert("LANG", "C.UTF-8");
+  env.insert("DISPLAY", display_);
+  env.insert("QT_QPA_PLATFORM", "xcb");
+  env.insert("HOME", base + "/readonly/home");
+  env.insert("XDG_CONFIG_HOME", base + "/readonly/config");
+  env.insert("XDG_CACHE_HOME", base + "/readonly/cache");
+  env.insert("XDG_DATA_HOME", base + "/readonly/data");
+  env.insert("XDG_RUNTIME_DIR", base + "/readonly/runtime");
+  env.insert("TMPDIR", base + "/readonly/tmp");
+  // LeakSanitizer cannot run under strace; the leak checks belong to the whole-game tests.
+  env.insert("ASAN_OPTIONS", "detect_leaks=0");
+  game_.setProcessEnvironment(env);
+  game_.setWorkingDirectory(gameFolder);
+  game_.setProcessChannelMode(QProcess::MergedChannels);
+  const QString trace = base + "/trace";
+  const bool tracing = !QStandardPaths::findExecutable("strace").isEmpty();
+  QStringList command = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--", gameFolder + "/Game"};
+  if (tracing) {
+    // One file per thread, so that no call is split across lines.
+    command = QStringList{"strace", "-ff", "-qq", "-o", trace,
+                          "-e", "trace=creat,open,openat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,"
+                                "rmdir,chmod,fchmodat,truncate,link,linkat,symlink,symlinkat"} +
+              command;
+  }
+  game_.start(command.takeFirst(), command);
+  ASSERT_TRUE(game_.waitForStarted());
+
+  // The story's Go, road 1, the road's Go.
+  const Window intro = WaitForWindow("SplashForm");
+  ASSERT_NE(intro, 0u) << "the intro window did not show:\n" << game_.readAll().toStdString();
+  QThread::msleep(500);
+  const QPoint introAt = Origin(intro);
+  const QPoint go = introAt + QPoint(2 + 296 + 37, 2 + 471 + 12);
+  ClickAt(go);
+  ClickAt(introAt + QPoint(2 + 200 + 12, 2 + 360 + 12));
+  ClickAt(go);
+  const Window map = WaitForWindow("Game");
+  ASSERT_NE(map, 0u);
+  QElapsedTimer clock;
+  clock.start();
+  while (Origin(map).x() < 0 && clock.elapsed() < 10000) QThread::msleep(50);
+  const QPoint mapAt = Origin(map);
+  ASSERT_GE(mapAt.x(), 0) << "the map did not come on screen";
+
+  // Every step with the first option: a right answer goes on, a wrong one ends the game on road 1.
+  for (const char* marker : {"Img1", "Img2", "Img3"}) {
+    ClickAt(mapAt + MarkerCentre(marker));
+    const Window question = WaitForWindow("Question");
+    ASSERT_NE(question, 0u) << "no question at " << marker;
+    QThread::msleep(300);
+    ClickAt(Origin(question) + QPoint(3 + 16 + 12, 2 + 192 + 12));
+    const Window message = WaitForWindow("Message", 10000);
+    ASSERT_NE(message, 0u) << "no message after the answer at " << marker;
+    ClickAt(Origin(message) + QPoint(225, 76));
+    if (Ended(500)) {
+      std::cout << "played: dead at " << marker << "\n";
+      break;
+    }
+  }
+  if (!Ended(0)) {
+    ClickAt(mapAt + MarkerCentre("Img19"));
+    const Window won = WaitForWindow("Message");
+    ASSERT_NE(won, 0u) << "no won message";
+    ClickAt(Origin(won) + QPoint(225, 76));
+    std::cout << "played: won\n";
+  }
+  ASSERT_TRUE(Ended(30000)) << "the game did not end";
+  EXPECT_EQ(game_.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(game_.exitCode(), 0) << game_.readAll().toStdString();
+
+  // Nothing new that the user owns in the folders everyone may write to; the read-only ones stay empty.
+  QSet<QString> after;
+  for (const QString& folder : shared) after |= OwnedByNobody(folder);
+  EXPECT_TRUE((after - before).isEmpty()) << QStringList((after - before).values()).join(", ").toStdString();
+  for (const QString& kind : kinds) {
+    EXPECT_TRUE(QDir(base + "/readonly/" + kind).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+  }
+  if (tracing) {
+    const QRegularExpression writing(QStringLiteral(
+        R"((O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|mkdir|rename|unlink|rmdir|chmod|truncate|link\(|symlink))"));
+    QStringList attempts;
+    QStringList done;
+    const QStringList logs = QDir(base).entryList({QStringLiteral("trace.*")}, QDir::Files);
+    EXPECT_FALSE(logs.isEmpty());
+    for (const QString& name : logs) {
+      QFile log(base + QLatin1Char('/') + name);
+      ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+      while (!log.atEnd()) {
+        const QString line = QString::fromUtf8(log.readLine()).trimmed();
+        if (!writing.match(line).hasMatch() || line.contains(QLatin1String("\"/dev/")) ||
+            line.contains(QLatin1String("\"/proc/"))) {
+          continue;
+        }
+        (line.contains(QLatin1String(" = -1 ")) ? attempts : done) << line;
+      }
+    }
+    attempts.removeDuplicates();
+    for (const QString& attempt : attempts) std::cout << "refused write: " << attempt.toStdString() << "\n";
+    EXPECT_TRUE(done.isEmpty()) << "written: " << done.join("\n").toStdString();
+  }
+}
+
+}  // namespace
+#endif
