@@ -135,6 +135,7 @@ def tighten_lines(font):
     os2.sTypoAscender, os2.sTypoDescender, os2.sTypoLineGap = ascent, -descent, 0
     os2.usWinAscent, os2.usWinDescent = ascent, descent
     os2.version = max(os2.version, 4)
+    os2.fsType = 0  # installable: the licence's font exception allows embedding
     os2.fsSelection |= 0x0080  # use the typographic metrics above
 
 
