@@ -133,3 +133,18 @@ TEST(QuestionWindowDeathTest, ACloseEndsTheProgramWithoutJudging) {
 }
 
 }  // namespace
+
+namespace {
+
+// Before a road is chosen every marker is there (off-screen); a click on one walks nowhere and asks nothing.
+TEST(QuestionWindowBeforeARoad, AMarkerClickedBeforeAnyRoadAsksNothing) {
+  GameHarness harness;
+  harness.Start();
+  GameHarness::Click(Form1->Imge3);
+  EXPECT_EQ(Form1->GameState.Step, 3);
+  EXPECT_FALSE(Form3->isVisible());
+  EXPECT_EQ(Form3->CorrectOption, 0);
+  EXPECT_TRUE(harness.sleeps.empty());
+}
+
+}  // namespace
