@@ -1,0 +1,30 @@
+// The least a Qt 6 program with the game's kind of window and music costs: one window, one label, the music looping.
+#include <QApplication>
+#include <QAudioOutput>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMediaPlayer>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWidget>
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  // Like the game, the music file is looked up in the working directory.
+  const QString music = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("Fon_music.wma");
+
+  QAudioOutput output;
+  QMediaPlayer player;
+  player.setAudioOutput(&output);
+  player.setSource(QUrl::fromLocalFile(QFileInfo(music).absoluteFilePath()));
+  player.setLoops(QMediaPlayer::Infinite);
+  player.play();
+
+  QWidget window;
+  window.setWindowTitle(QStringLiteral("Floor"));
+  window.setFixedSize(945, 709);
+  auto* layout = new QVBoxLayout(&window);
+  layout->addWidget(new QLabel(QStringLiteral("Floor: one window, one label, the music in a loop"), &window));
+  window.show();
+  return application.exec();
+}
