@@ -111,7 +111,9 @@ void GifAnimator::paintEvent(QPaintEvent*) {
   if (!transparent_) painter.fillRect(rect(), kButtonFace);
   if (frames_.empty()) return;
   const QImage& frame = frames_[index_].image;
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  // Only an unscaled picture on a high-density screen is resampled while painting; asking for smooth painting
+  // otherwise would start Qt's drawing threads for nothing, which costs start-up time.
+  if (!stretch_ && devicePixelRatioF() != 1.0) painter.setRenderHint(QPainter::SmoothPixmapTransform);
   if (stretch_) {
     painter.drawImage(QPoint(0, 0), scaler_.Scaled(frame, size(), devicePixelRatioF()));
   } else {

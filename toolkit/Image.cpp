@@ -88,7 +88,9 @@ void Image::paintEvent(QPaintEvent*) {
   }
   if (picture_.isNull()) return;
   QPainter painter(this);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  // Only an unscaled picture on a high-density screen is resampled while painting; asking for smooth painting
+  // otherwise would start Qt's drawing threads for nothing, which costs start-up time.
+  if (!stretch_ && devicePixelRatioF() != 1.0) painter.setRenderHint(QPainter::SmoothPixmapTransform);
   if (stretch_) {
     painter.drawImage(QPoint(0, 0), scaler_.Scaled(picture_, size(), devicePixelRatioF()));
   } else {
