@@ -33,8 +33,25 @@ void CheckDeclaredSize(const QByteArray& bytes) {
   CheckPictureSize(qFromBigEndian<quint32>(size), qFromBigEndian<quint32>(size + 4));
 }
 
+// libpng only warns about an ancillary chunk longer than the chunk limit and then allocates the whole claimed
+// length for some (sCAL, pCAL): a lying length of 2 GB is refused here, from the chunk headers alone.
+void CheckChunkLengths(const QByteArray& bytes) {
+  const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+  if (bytes.size() < 8 || std::memcmp(data, "\x89PNG\r\n\x1a\n", 8) != 0) return;  // libpng names what it is
+  for (qsizetype at = 8; at + 8 <= bytes.size();) {
+    const quint32 length = qFromBigEndian<quint32>(data + at);
+    const char* type = reinterpret_cast<const char*>(data + at + 4);
+    if (length > PngDecoder::kMaxChunkBytes && std::memcmp(type, "IDAT", 4) != 0) {
+      throw Failure(QStringLiteral("PNG error: chunk data is too large"));
+    }
+    if (std::memcmp(type, "IEND", 4) == 0) return;
+    at += 12 + qsizetype(length);
+  }
+}
+
 Reader OpenHeader(const QByteArray& bytes, Header& header) {
   CheckDeclaredSize(bytes);
+  CheckChunkLengths(bytes);
   Reader reader(PngReaderCreate(reinterpret_cast<const unsigned char*>(bytes.constData()), size_t(bytes.size()),
                                 kMaxPictureSide, kMaxPictureSide, PngDecoder::kMaxChunkBytes),
                 &PngReaderDestroy);
