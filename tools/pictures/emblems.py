@@ -118,8 +118,8 @@ def seal():
     light = np.array([-0.55, -0.6, 0.58])
     lam = np.clip((-gx * light[0] - gy * light[1] + light[2]) * nz, 0, 1)
     base = mix((92, 8, 10), (196, 30, 26), np.clip(lam * 1.25, 0, 1))
-    spec = np.clip(lam - 0.82, 0, 1) * 4
-    rgb = mix(base, (255, 200, 180), spec * 0.55)
+    gloss = np.clip(lam - 0.82, 0, 1) * 4
+    rgb = mix(base, (255, 200, 180), gloss * 0.55)
     rgb = mix(rgb, (110, 10, 12), blur(em, 0.5 * s) * 0.35)  # the stamped design sits a shade darker
     rgb = mix(rgb, (60, 4, 6), 1 - np.clip(blob * 3, 0, 1))
     image = to_image(rgb, blob)
