@@ -264,6 +264,8 @@ void PlayWith(const BadFile& bad) {
   checks.Boxes("start-up", harness.boxes, atStart);
   const qsizetype afterStart = harness.boxes.size();
   if (name == QLatin1String("Palm.jpg")) checks.That(!Form2->Img13->HasPicture(), "the story's picture was tried");
+  // A file cut in the middle keeps its header and its first half, which the media backend plays: silently, as any
+  // playable file; every other spoiled file plays nothing. None says anything.
   if (music && !absent && bad.spoil != Spoil::Truncated) checks.That(!PlaysAfterAWhile(), "the spoiled music plays");
   if (font) {
     checks.That(!QFontDatabase::families().contains(kFace), "the spoiled font was registered");
