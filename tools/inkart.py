@@ -1,6 +1,7 @@
 """Ink-and-wash sprite drawing: supersampled parts with wobbly ink outlines, shading, and GIF palette reduction."""
 
 import math
+import os
 import zlib
 
 import numpy as np
@@ -203,3 +204,16 @@ def preview(rgb, mask, background=PAPER, zoom=4):
     out = np.where(mask[..., None], rgb, bg)
     img = Image.fromarray(out, "RGB")
     return img.resize((img.width * zoom, img.height * zoom), Image.NEAREST)
+
+
+def save_animation(output, data, images, preview_stem, argv):
+    """Writes the GIF; with --preview DIR also each frame enlarged on paper, as PREVIEW_STEM<n>.png."""
+    os.makedirs(os.path.dirname(output), exist_ok=True)
+    with open(output, "wb") as f:
+        f.write(data)
+    if "--preview" in argv:
+        folder = argv[argv.index("--preview") + 1]
+        os.makedirs(folder, exist_ok=True)
+        for n, (rgb, mask) in enumerate(images, 1):
+            preview(rgb, mask).save(os.path.join(folder, "%s%d.png" % (preview_stem, n)))
+    print("%s: %d bytes" % (os.path.normpath(output), len(data)))

@@ -14,7 +14,7 @@ import numpy as np
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gifwriter  # noqa: E402
-from inkart import INK, InkCanvas, build_palette, darker, ellipse, lighter, preview, to_indices  # noqa: E402
+from inkart import save_animation, INK, InkCanvas, build_palette, darker, ellipse, lighter, preview, to_indices  # noqa: E402
 
 WIDTH, HEIGHT = 115, 113
 TRANSPARENT = 40
@@ -388,15 +388,7 @@ def check(data):
 def main():
     images, data = build()
     check(data)
-    os.makedirs(os.path.dirname(OUTPUT), exist_ok=True)
-    with open(OUTPUT, "wb") as f:
-        f.write(data)
-    if "--preview" in sys.argv:
-        folder = sys.argv[sys.argv.index("--preview") + 1]
-        os.makedirs(folder, exist_ok=True)
-        for n, (rgb, mask) in enumerate(images, 1):
-            preview(rgb, mask).save(os.path.join(folder, "chest%d.png" % n))
-    print("%s: %d bytes" % (os.path.normpath(OUTPUT), len(data)))
+    save_animation(OUTPUT, data, images, "chest", sys.argv)
 
 
 if __name__ == "__main__":

@@ -14,7 +14,7 @@ import numpy as np
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gifwriter  # noqa: E402
-from inkart import InkCanvas, build_palette, capsule, darker, ellipse, preview, to_indices  # noqa: E402
+from inkart import save_animation, InkCanvas, build_palette, capsule, darker, ellipse, preview, to_indices  # noqa: E402
 
 WIDTH, HEIGHT = 67, 147
 TRANSPARENT = 255
@@ -237,15 +237,7 @@ def check(data):
 def main():
     images, data = build()
     check(data)
-    os.makedirs(os.path.dirname(OUTPUT), exist_ok=True)
-    with open(OUTPUT, "wb") as f:
-        f.write(data)
-    if "--preview" in sys.argv:
-        folder = sys.argv[sys.argv.index("--preview") + 1]
-        os.makedirs(folder, exist_ok=True)
-        for n, (rgb, mask) in enumerate(images, 1):
-            preview(rgb, mask).save(os.path.join(folder, "pirate%d.png" % n))
-    print("%s: %d bytes" % (os.path.normpath(OUTPUT), len(data)))
+    save_animation(OUTPUT, data, images, "pirate", sys.argv)
 
 
 if __name__ == "__main__":
