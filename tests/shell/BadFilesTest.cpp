@@ -87,7 +87,7 @@ qsizetype MiddleOfPictureData(const QByteArray& bytes, const QString& name) {
 
 // Bytes that start with no picture's signature, the same for a name in every run.
 QByteArray RandomBytes(const QString& name, qsizetype size) {
-  std::mt19937 random(static_cast<unsigned>(qHash(name)));
+  std::mt19937 random(static_cast<unsigned>(qHash(name, 0)));
   QByteArray bytes(size, Qt::Uninitialized);
   for (char& byte : bytes) byte = char(random() & 0xFF);
   bytes[0] = 'x';
