@@ -20,6 +20,8 @@ struct GameCase {
   const char* expected;  // the summary line the game must end with
 };
 
+void PrintTo(const GameCase& c, std::ostream* out) { *out << c.name; }
+
 // Plays a road with the given answers, then claims the treasure, and lets the final message end the program.
 void PlayRoad(const GameCase& c) {
   GameHarness harness;
