@@ -25,6 +25,7 @@
 #include "core/MapLayout.h"
 
 #ifdef GAME_HAVE_X11
+#include "tests/shell/PrivateXServer.h"
 #include <X11/Xlib.h>
 
 namespace {
@@ -34,24 +35,6 @@ constexpr uid_t kNobody = 65534;
 // libXtst is loaded at run time: only its two calls are needed, and no development package.
 using FakeMotion = int (*)(Display*, int, int, int, unsigned long);
 using FakeButton = int (*)(Display*, unsigned, Bool, unsigned long);
-
-Window FindWindow(Display* display, Window from, const char* title) {
-  char* name = nullptr;
-  if (XFetchName(display, from, &name) && name) {
-    const bool match = std::strcmp(name, title) == 0;
-    XFree(name);
-    XWindowAttributes attributes;
-    if (match && XGetWindowAttributes(display, from, &attributes) && attributes.map_state == IsViewable) return from;
-  }
-  Window root, parent, *children = nullptr;
-  unsigned count = 0;
-  Window found = 0;
-  if (XQueryTree(display, from, &root, &parent, &children, &count)) {
-    for (unsigned i = 0; i < count && !found; ++i) found = FindWindow(display, children[i], title);
-    if (children) XFree(children);
-  }
-  return found;
-}
 
 // Entries below the folder that the user nobody owns: what the game could have left behind.
 QSet<QString> OwnedByNobody(const QString& folder) {
@@ -78,32 +61,17 @@ class NothingWritten : public testing::Test {
     motion_ = reinterpret_cast<FakeMotion>(dlsym(xtst_, "XTestFakeMotionEvent"));
     button_ = reinterpret_cast<FakeButton>(dlsym(xtst_, "XTestFakeButtonEvent"));
     ASSERT_TRUE(motion_ && button_);
-    for (int n = 190; n < 240; ++n) {
-      if (!QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) {
-        display_ = QStringLiteral(":%1").arg(n);
-        break;
-      }
-    }
-    server_.start(QStringLiteral("Xvfb"), {display_, QStringLiteral("-screen"), QStringLiteral("0"),
-                                           QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                                           QStringLiteral("tcp")});
-    ASSERT_TRUE(server_.waitForStarted());
-    QElapsedTimer clock;
-    clock.start();
-    while (!(x_ = XOpenDisplay(display_.toLatin1().constData())) && clock.elapsed() < 10000) QThread::msleep(50);
-    ASSERT_NE(x_, nullptr) << "the X server did not come up";
+    ASSERT_TRUE(xserver_.Start(190)) << "the X server did not come up";
+    x_ = xserver_.X();
   }
 
   void TearDown() override {
-    if (x_) XCloseDisplay(x_);
     if (game_.state() != QProcess::NotRunning) {
       game_.kill();
       game_.waitForFinished();
     }
-    if (server_.state() != QProcess::NotRunning) {
-      server_.terminate();
-      server_.waitForFinished();
-    }
+    // The display's extension hooks live in libXtst: the connection goes first.
+    xserver_.Stop();
     if (xtst_) dlclose(xtst_);
   }
 
@@ -111,7 +79,7 @@ class NothingWritten : public testing::Test {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < milliseconds && game_.state() == QProcess::Running) {
-      if (Window w = FindWindow(x_, DefaultRootWindow(x_), title)) return w;
+      if (Window w = xserver_.FindWindow(title)) return w;
       QThread::msleep(50);
     }
     return 0;
@@ -138,8 +106,7 @@ class NothingWritten : public testing::Test {
 
   bool Ended(int milliseconds) { return game_.state() == QProcess::NotRunning || game_.waitForFinished(milliseconds); }
 
-  QString display_;
-  QProcess server_;
+  PrivateXServer xserver_;
   QProcess game_;
   Display* x_ = nullptr;
   void* xtst_ = nullptr;
@@ -185,7 +152,7 @@ TEST_F(NothingWritten, AGameAsAnotherUserWithEveryWritableFolderReadOnly) {
   QProcessEnvironment env;
   env.insert("PATH", "/usr/bin:/bin");
   env.insert("LANG", "C.UTF-8");
-  env.insert("DISPLAY", display_);
+  env.insert("DISPLAY", xserver_.Name());
   env.insert("QT_QPA_PLATFORM", "xcb");
   env.insert("HOME", base + "/readonly/home");
   env.insert("XDG_CONFIG_HOME", base + "/readonly/config");

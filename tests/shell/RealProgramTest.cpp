@@ -10,29 +10,11 @@
 #include <cstring>
 
 #ifdef GAME_HAVE_X11
+#include "tests/shell/PrivateXServer.h"
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 namespace {
-
-// Finds a mapped top-level window by its title.
-Window FindWindow(Display* display, Window from, const char* title) {
-  char* name = nullptr;
-  if (XFetchName(display, from, &name) && name) {
-    const bool match = std::strcmp(name, title) == 0;
-    XFree(name);
-    XWindowAttributes attributes;
-    if (match && XGetWindowAttributes(display, from, &attributes) && attributes.map_state == IsViewable) return from;
-  }
-  Window root, parent, *children = nullptr;
-  unsigned count = 0;
-  Window found = 0;
-  if (XQueryTree(display, from, &root, &parent, &children, &count)) {
-    for (unsigned i = 0; i < count && !found; ++i) found = FindWindow(display, children[i], title);
-    if (children) XFree(children);
-  }
-  return found;
-}
 
 // Asks a window to close, as a window manager's close button does.
 void RequestClose(Display* display, Window window) {
@@ -51,34 +33,19 @@ class RealProgram : public testing::Test {
  protected:
   void SetUp() override {
     if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) GTEST_SKIP() << "Xvfb is not installed";
-    for (int n = 140; n < 190; ++n) {
-      if (!QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) {
-        display_ = QStringLiteral(":%1").arg(n);
-        break;
-      }
-    }
-    server_.start(QStringLiteral("Xvfb"), {display_, QStringLiteral("-screen"), QStringLiteral("0"),
-                                           QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                                           QStringLiteral("tcp")});
-    ASSERT_TRUE(server_.waitForStarted());
-    QElapsedTimer clock;
-    clock.start();
-    while (!(x_ = XOpenDisplay(display_.toLatin1().constData())) && clock.elapsed() < 10000) QThread::msleep(50);
-    ASSERT_NE(x_, nullptr) << "the X server did not come up";
+    ASSERT_TRUE(xserver_.Start(140)) << "the X server did not come up";
+    x_ = xserver_.X();
   }
   void TearDown() override {
-    if (x_) XCloseDisplay(x_);
     if (game_.state() != QProcess::NotRunning) {
       game_.kill();
       game_.waitForFinished();
     }
-    server_.terminate();
-    server_.waitForFinished();
   }
   // The built program from its own folder, on this X server.
   void StartGame() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display_);
+    env.insert(QStringLiteral("DISPLAY"), xserver_.Name());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     game_.setProcessEnvironment(env);
     game_.setWorkingDirectory(QStringLiteral(GAME_OUTPUT_DIR));
@@ -88,14 +55,13 @@ class RealProgram : public testing::Test {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 20000) {
-      if (Window w = FindWindow(x_, DefaultRootWindow(x_), title)) return w;
+      if (Window w = xserver_.FindWindow(title)) return w;
       QThread::msleep(50);
     }
     return 0;
   }
 
-  QString display_;
-  QProcess server_;
+  PrivateXServer xserver_;
   QProcess game_;
   Display* x_ = nullptr;
 };
