@@ -164,3 +164,16 @@ def read_frame_table(data):
         else:
             raise ValueError("unknown GIF block 0x%02X at %d" % (kind, pos - 1))
     return info
+
+
+def check_frame_table(data, width, height, want):
+    """Asserts that written bytes keep the structure asked for: a GIF89a of that size with a 256-colour table,
+    an endless loop, and exactly the frames (left, top, width, height, delay, disposal, transparent, local table)."""
+    info = read_frame_table(data)
+    assert info["version"] == "GIF89a"
+    assert (info["width"], info["height"]) == (width, height)
+    assert info["global_table_size"] == 256
+    assert info["loop_count"] == 0
+    got = [(f["left"], f["top"], f["width"], f["height"], f["delay"], f["disposal"], f["transparent"],
+            f["local_table"]) for f in info["frames"]]
+    assert got == want, got

@@ -373,16 +373,9 @@ def build():
 
 
 def check(data):
-    info = gifwriter.read_frame_table(data)
-    assert info["version"] == "GIF89a"
-    assert (info["width"], info["height"]) == (WIDTH, HEIGHT)
-    assert info["global_table_size"] == 256
-    assert info["loop_count"] == 0
-    got = [(f["left"], f["top"], f["width"], f["height"], f["delay"], f["disposal"], f["transparent"])
-           for f in info["frames"]]
-    want = [(0, 0, WIDTH, HEIGHT, 10, 2, TRANSPARENT), (0, 0, WIDTH, HEIGHT, 10, 2, TRANSPARENT),
-            (0, 0, WIDTH, HEIGHT, 44, 1, TRANSPARENT), (0, 0, 1, 1, 10, 2, TRANSPARENT)]
-    assert got == want, got
+    gifwriter.check_frame_table(data, WIDTH, HEIGHT, [
+        (0, 0, WIDTH, HEIGHT, 10, 2, TRANSPARENT, False), (0, 0, WIDTH, HEIGHT, 10, 2, TRANSPARENT, False),
+        (0, 0, WIDTH, HEIGHT, 44, 1, TRANSPARENT, False), (0, 0, 1, 1, 10, 2, TRANSPARENT, False)])
 
 
 def main():
