@@ -190,6 +190,29 @@ TEST(RouteLegsTest, MovesAreShortAndThreeInFourOfThreeToSixPixels) {
   }
 }
 
+// The pace is set by hand, not even: about a quarter of all moves are shuffles under 3 pixels or strides over 6.
+TEST(RouteLegsTest, ThePaceOverAllRoutesIsUneven) {
+  int moves = 0;
+  int usual = 0;
+  int shortest = kClientWidth * kClientWidth;
+  int longest = 0;
+  for (const LegFacts& facts : kLegFacts) {
+    const std::vector<Waypoint> walk = WalkOf(facts.Road, facts.Leg);
+    for (std::size_t i = 1; i < walk.size(); ++i) {
+      const int squared = SquaredDistance(walk[i - 1], walk[i]);
+      if (squared == 0) continue;  // the one beat of standing still
+      ++moves;
+      if (squared >= 3 * 3 && squared <= 6 * 6) ++usual;
+      shortest = std::min(shortest, squared);
+      longest = std::max(longest, squared);
+    }
+  }
+  EXPECT_GE(10 * usual, 7 * moves) << usual << " of " << moves << " moves are 3 to 6 pixels";
+  EXPECT_LE(10 * usual, 8 * moves) << usual << " of " << moves << " moves are 3 to 6 pixels";
+  EXPECT_LT(std::sqrt(shortest), 2.0);
+  EXPECT_GT(std::sqrt(longest), 10.0);
+}
+
 TEST(RouteLegsTest, SpriteNeverLeavesTheClientAreaSidewaysOrAtTheBottom) {
   bool aboveTheTop = false;
   for (const LegFacts& facts : kLegFacts) {
