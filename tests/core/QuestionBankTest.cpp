@@ -479,7 +479,7 @@ TEST(QuestionBankTest, TheRightOptionIsNeverFarTheLongest) {
     for (int o = 1; o <= 4; ++o) {
       if (o != e.entry->CorrectOption) longestOther = std::max(longestOther, Shown(e.entry->Options[o - 1]).size());
     }
-    // Longer than one and a half times every other option.
+    // One and a half times, kept in whole numbers.
     if (2 * key.size() > 3 * longestOther) giveaways.push_back(e.Where() + " \"" + std::string(key) + '"');
   }
   EXPECT_TRUE(giveaways.empty()) << Join(giveaways);
