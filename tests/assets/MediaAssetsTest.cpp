@@ -10,11 +10,21 @@
 #include <QRawFont>
 #include <QString>
 #include <QStringList>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/QuestionBank.h"
+#include "core/Roads.h"
 #include "tests/assets/AsfHeaderReader.h"
 #include "tests/assets/GifBlockReader.h"
+#include "tests/support/GameHarness.h"
+#include "toolkit/Label.h"
+#include "windows/Forms.h"
+#include "windows/TForm1.h"
+#include "windows/TForm2.h"
+#include "windows/TForm3.h"
+#include "windows/TForm4.h"
 
 namespace {
 
@@ -174,6 +184,33 @@ TEST(GifBlocks, ReaderRefusesCutAndForeignData) {
   EXPECT_FALSE(media_check::ReadGifBlocks(QByteArray("\x89PNG\r\n\x1a\n0000000000")).has_value());
 }
 
+// What the game shows, so that a new text cannot bring in a letter the font lacks: captions, bank, notice.
+std::set<char32_t> LettersOfTheShownTexts() {
+  GameHarness harness;
+  harness.Start();
+  QStringList texts = harness.boxes;
+  EXPECT_FALSE(texts.isEmpty()) << "the music notice";
+  for (QWidget* window : std::initializer_list<QWidget*>{Form1, Form2, Form3, Form4}) {
+    for (const toolkit::Label* label : window->findChildren<toolkit::Label*>()) texts.append(label->Caption());
+  }
+  for (int road = 1; road <= game::kRoadCount; ++road) {
+    for (int step = 1; step <= game::StepsOfRoad(road); ++step) {
+      for (int variant = 1; variant <= game::kVariantsPerStep; ++variant) {
+        const game::QuestionEntry* entry = game::LookupEntry(road, step, variant);
+        texts.append(QString::fromLatin1(entry->Text));
+        for (const char* option : entry->Options) texts.append(QString::fromLatin1(option));
+      }
+    }
+  }
+  std::set<char32_t> letters;
+  for (const QString& text : texts) {
+    for (char32_t c : text.toUcs4()) {
+      if (c != U'\r' && c != U'\n') letters.insert(c);
+    }
+  }
+  return letters;
+}
+
 class GameFont : public testing::Test {
  protected:
   void SetUp() override {
@@ -204,10 +241,9 @@ TEST_F(GameFont, IsAnUprightTrueTypeFaceWithEveryLetterOfTheTexts) {
   EXPECT_EQ(raw.weight(), int(QFont::Normal));
   EXPECT_FALSE(raw.fontTable("glyf").isEmpty()) << "TrueType outlines";
   EXPECT_TRUE(raw.fontTable("CFF ").isEmpty());
-  QString letters = QStringLiteral("\u2019\u0401\u0451");
-  for (char16_t c = 0x20; c < 0x7F; ++c) letters.append(QChar(c));
-  for (char16_t c = 0x410; c < 0x450; ++c) letters.append(QChar(c));
-  for (QChar c : letters) EXPECT_TRUE(raw.supportsCharacter(c)) << "U+" << std::hex << int(c.unicode());
+  const std::set<char32_t> letters = LettersOfTheShownTexts();
+  ASSERT_FALSE(letters.empty());
+  for (char32_t c : letters) EXPECT_TRUE(raw.supportsCharacter(c)) << "U+" << std::hex << int(c);
 }
 
 TEST(GameFontFile, ShipsWithItsLicence) {

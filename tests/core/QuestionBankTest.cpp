@@ -93,6 +93,71 @@ std::string Join(const Places& places) {
 
 bool EndsWithOneSpace(std::string_view s) { return s.size() >= 2 && s.back() == ' ' && s[s.size() - 2] != ' '; }
 
+// The three entries that the game has always asked word for word; the rules of a fair question below spare them.
+struct GivenEntry {
+  int road, step, variant;
+  const char* text;
+  std::array<const char*, 4> options;
+  int right;
+};
+const GivenEntry kGivenEntries[] = {
+    {1, 1, 3, "-What ____? -Nothing. I ____ my lunch.",
+     {"are you doing; have just finished", "do you do; `am just finishing",
+      "have you been done; have just been finishing", "are you doing; just finish"},
+     1},
+    {1, 3, 4,
+     "Suddenly, he ____ a noise, then he ____ two bright lights on the road ahead. A car ____ towards him.",
+     {"hears; has seen; headed", "is hearing; had seen; had headed", "heard; saw; was heading",
+      "was hearing; was seeing; has headed"},
+     3},
+    {3, 3, 3, "- What time does the play start? - I think it ____ at 8 o`clock.",
+     {"has been starting", "starts", "has started", "is starting"},
+     2},
+};
+
+bool IsGiven(const BankEntry& e) {
+  return std::any_of(std::begin(kGivenEntries), std::end(kGivenEntries), [&](const GivenEntry& g) {
+    return g.road == e.road && g.step == e.step && g.variant == e.variant;
+  });
+}
+
+std::vector<BankEntry> EntriesToJudge() {
+  std::vector<BankEntry> entries = AllEntries();
+  std::erase_if(entries, IsGiven);
+  return entries;
+}
+
+// An option shown with a trailing space reads the same as one without.
+std::string_view Shown(std::string_view option) {
+  while (!option.empty() && option.back() == ' ') option.remove_suffix(1);
+  return option;
+}
+
+std::vector<std::string> WordsOf(std::string_view s) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : s) {
+    if (std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '`') {
+      word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    } else if (!word.empty()) {
+      words.push_back(std::move(word));
+      word.clear();
+    }
+  }
+  if (!word.empty()) words.push_back(std::move(word));
+  return words;
+}
+
+// "will", "won`t" and the short "`ll" all mark the will-future.
+bool HasWill(std::string_view option) {
+  for (const std::string& w : WordsOf(option)) {
+    if (w == "will" || w == "won`t" || w.ends_with("`ll")) return true;
+  }
+  return false;
+}
+
+std::string_view Key(const QuestionEntry& entry) { return entry.Options[entry.CorrectOption - 1]; }
+
 TEST(QuestionBankTest, EveryStepOfEveryRoadHoldsFourCompleteEntries) {
   for (const BankEntry& e : AllEntries()) {
     SCOPED_TRACE(e.Where());
@@ -129,26 +194,7 @@ TEST(QuestionBankTest, NoEntryIsSharedBetweenSteps) {
 }
 
 TEST(QuestionBankTest, TheGivenEntriesStandWordForWord) {
-  const struct {
-    int road, step, variant;
-    const char* text;
-    std::array<const char*, 4> options;
-    int right;
-  } cases[] = {
-      {1, 1, 3, "-What ____? -Nothing. I ____ my lunch.",
-       {"are you doing; have just finished", "do you do; `am just finishing",
-        "have you been done; have just been finishing", "are you doing; just finish"},
-       1},
-      {1, 3, 4,
-       "Suddenly, he ____ a noise, then he ____ two bright lights on the road ahead. A car ____ towards him.",
-       {"hears; has seen; headed", "is hearing; had seen; had headed", "heard; saw; was heading",
-        "was hearing; was seeing; has headed"},
-       3},
-      {3, 3, 3, "- What time does the play start? - I think it ____ at 8 o`clock.",
-       {"has been starting", "starts", "has started", "is starting"},
-       2},
-  };
-  for (const auto& c : cases) {
+  for (const GivenEntry& c : kGivenEntries) {
     SCOPED_TRACE("road " + std::to_string(c.road) + " step " + std::to_string(c.step));
     const QuestionEntry* entry = LookupEntry(c.road, c.step, c.variant);
     ASSERT_NE(entry, nullptr);
@@ -376,6 +422,78 @@ TEST(QuestionBankTest, EveryOptionNumberIsTheRightOneSomewhereOnEveryRoad) {
       if (e.road == road) rightNumbers.insert(e.entry->CorrectOption);
     }
     EXPECT_EQ(rightNumbers, (std::set<int>{1, 2, 3, 4}));
+  }
+}
+
+TEST(QuestionBankTest, NoTwoEntriesOfferTheSameOptions) {
+  std::map<std::set<std::string_view>, std::string> seen;
+  Places repeated;
+  for (const BankEntry& e : EntriesToJudge()) {
+    std::set<std::string_view> options;
+    for (std::string_view option : e.entry->Options) options.insert(Shown(option));
+    const auto [first, isNew] = seen.emplace(options, e.Where());
+    if (!isNew) repeated.push_back(e.Where() + " offers the options of " + first->second);
+  }
+  EXPECT_TRUE(repeated.empty()) << Join(repeated);
+}
+
+TEST(QuestionBankTest, NoOptionStandsTwiceInAnEntry) {
+  Places repeated;
+  for (const BankEntry& e : EntriesToJudge()) {
+    std::set<std::string_view> options;
+    for (std::string_view option : e.entry->Options) {
+      if (!options.insert(Shown(option)).second) repeated.push_back(e.Where() + " \"" + std::string(option) + '"');
+    }
+  }
+  EXPECT_TRUE(repeated.empty()) << Join(repeated);
+}
+
+TEST(QuestionBankTest, TheWillFutureIsFoundInEachOfItsWritings) {
+  const struct {
+    const char* option;
+    bool will;
+  } cases[] = {{"will get", true},      {"is knocking; will get", true}, {"Will you be", true},
+               {"won`t get", true},     {"`ll call", true},              {"I`ll call", true},
+               {"willing", false},      {"was going to call", false},    {"would come", false},
+               {"swill; get", false}};
+  for (const auto& c : cases) EXPECT_EQ(HasWill(c.option), c.will) << '"' << c.option << '"';
+}
+
+TEST(QuestionBankTest, TheRightOptionIsNeverTheOnlyOneWithWill) {
+  Places giveaways;
+  for (const BankEntry& e : EntriesToJudge()) {
+    const std::string_view key = Key(*e.entry);
+    if (!HasWill(key)) continue;
+    const auto& options = e.entry->Options;
+    const int withWill = static_cast<int>(std::count_if(options.begin(), options.end(), HasWill));
+    if (withWill == 1) giveaways.push_back(e.Where() + " \"" + std::string(key) + '"');
+  }
+  EXPECT_TRUE(giveaways.empty()) << Join(giveaways);
+}
+
+TEST(QuestionBankTest, TheRightOptionIsNeverFarTheLongest) {
+  Places giveaways;
+  for (const BankEntry& e : EntriesToJudge()) {
+    const std::string_view key = Shown(Key(*e.entry));
+    std::size_t longestOther = 0;
+    for (int o = 1; o <= 4; ++o) {
+      if (o != e.entry->CorrectOption) longestOther = std::max(longestOther, Shown(e.entry->Options[o - 1]).size());
+    }
+    // One and a half times, kept in whole numbers.
+    if (2 * key.size() > 3 * longestOther) giveaways.push_back(e.Where() + " \"" + std::string(key) + '"');
+  }
+  EXPECT_TRUE(giveaways.empty()) << Join(giveaways);
+}
+
+TEST(QuestionBankTest, EachOptionNumberIsTheRightOneEquallyOftenOnEveryRoad) {
+  for (int road = 1; road <= kRoadCount; ++road) {
+    SCOPED_TRACE("road " + std::to_string(road));
+    std::map<int, int> timesRight;
+    for (const BankEntry& e : AllEntries()) {
+      if (e.road == road) ++timesRight[e.entry->CorrectOption];
+    }
+    const int share = StepsOfRoad(road) * kVariantsPerStep / 4;
+    EXPECT_EQ(timesRight, (std::map<int, int>{{1, share}, {2, share}, {3, share}, {4, share}}));
   }
 }
 

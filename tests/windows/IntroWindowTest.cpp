@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontInfo>
+#include <QImage>
 
 #include "tests/support/GameHarness.h"
+#include "tests/toolkit/WidgetTestTools.h"
 #include "toolkit/PictureLoader.h"
 #include "windows/Forms.h"
 #include "windows/Story.h"
@@ -49,6 +52,22 @@ TEST(IntroWindow, TheStoryHasSixIndentedParagraphs) {
     EXPECT_FALSE(paragraphs[i].contains(QLatin1Char('\n')) || paragraphs[i].contains(QLatin1Char('\r')));
   }
   EXPECT_EQ(story.count(QLatin1Char('\n')), 5);
+}
+
+TEST(IntroWindow, TheWrappedStoryEndsAboveTheSeal) {
+  GameHarness harness;
+  harness.Start();
+  const toolkit::Label* story = Form2->ElLabel1;
+  ASSERT_EQ(QFontInfo(story->Font()).family(), QStringLiteral("Monotype Corsiva")) << "measured in the game's face";
+  const QImage drawn = widget_test::Render(Form2->ElLabel1, Qt::transparent);
+  int lastInkedRow = -1;
+  for (int y = 0; y < drawn.height(); ++y) {
+    for (int x = 0; x < drawn.width(); ++x) {
+      if (qAlpha(drawn.pixel(x, y)) != 0) lastInkedRow = y;
+    }
+  }
+  ASSERT_GE(lastInkedRow, 0) << "the story is drawn";
+  EXPECT_LT(story->y() + lastInkedRow, Form2->Img16->y()) << "the letter runs under the seal";
 }
 
 TEST(IntroWindow, StartPositionIsCentredOnAllScreensAndSeventyPixelsHigh) {
