@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "tests/toolkit/WidgetTestTools.h"
 #include "toolkit/Dispatch.h"
 #include "toolkit/Failure.h"
 
@@ -32,6 +33,20 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"ends in a slash/", "ends in a slash/."}, TextCase{"ends in a comma,", "ends in a comma,"},
                     TextCase{"ends in a colon:", "ends in a colon:."}, TextCase{"", ""},
                     TextCase{"Ошибка", "Ошибка."}));
+
+// The box on the screen, no observer in place: what looks like markup in a path is shown as it stands.
+TEST(ErrorBoxOnScreen, ShowsTheGamesCaptionAnErrorIconOneOkAndPlainText) {
+  const QString message = QStringLiteral("Cannot open file \"/tmp/<h1>x</h1>/map.jpg\". No such file or directory");
+  widget_test::ModalBoxCloser closer;
+  toolkit::ErrorBox::Show(message);
+  ASSERT_EQ(closer.Seen().size(), 1u);
+  const widget_test::SeenBox& box = closer.Seen()[0];
+  EXPECT_EQ(box.caption, QStringLiteral("Game"));
+  EXPECT_EQ(box.icon, QMessageBox::Critical);
+  EXPECT_EQ(box.buttons, std::vector<QMessageBox::StandardButton>{QMessageBox::Ok});
+  EXPECT_EQ(box.format, Qt::PlainText);
+  EXPECT_EQ(box.text, message + QLatin1Char('.'));
+}
 
 TEST(ErrorBoxDispatch, AFailureStopsTheHandlerAndIsReportedOnce) {
   QStringList shown;
