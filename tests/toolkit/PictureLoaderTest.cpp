@@ -4,10 +4,17 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <chrono>
+#include <cstring>
 #include <functional>
+#include <future>
 #include <random>
 
+#include <fcntl.h>
 #include <jerror.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "tests/toolkit/TestPictures.h"
@@ -54,17 +61,42 @@ std::string CannotOpen(const QString& path, const char* reason) {
   return QStringLiteral("Cannot open file \"%1\". %2").arg(path, reason).toStdString();
 }
 
+// The loader's message for the file. A load still waiting in the open after seconds (a FIFO without a writer) is
+// let go by opening the other end, and reported as blocked.
+std::string FailureWithoutBlocking(const QString& path) {
+  auto load = std::async(std::launch::async, [path] { return FailureOf([&] { LoadPictureFile(path); }); });
+  if (load.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return load.get();
+  const int writer = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+  if (writer >= 0) ::close(writer);
+  load.wait();
+  return "(blocked in the open)";
+}
+
 TEST_F(PictureLoaderTest, FileThatCannotBeOpenedNamesItsFullPathAndTheSystemsReason) {
   ASSERT_TRUE(QDir(folder_.path()).mkdir("folder.jpg"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(Path("pipe.jpg")).constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), Path("device.png")));
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray socketPath = QFile::encodeName(Path("socket.jpg"));
+  ASSERT_LT(size_t(socketPath.size()), sizeof address.sun_path);
+  std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+  ASSERT_EQ(::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ::close(socket);
   const struct {
     const char* name;
     const char* reason;
   } cases[] = {{"missing.jpg", "No such file or directory"},
                {"folder.jpg", "Is a directory"},
-               {"nowhere/missing.png", "No such file or directory"}};
+               {"nowhere/missing.png", "No such file or directory"},
+               {"socket.jpg", "No such device or address"},
+               // Anything else that is no regular file gets what the system says of opening a socket.
+               {"pipe.jpg", "No such device or address"},
+               {"device.png", "No such device or address"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string message = FailureOf([&] { LoadPictureFile(Path(c.name)); });
+    const std::string message = FailureWithoutBlocking(Path(c.name));
     EXPECT_EQ(message, CannotOpen(Path(c.name), c.reason));
     EXPECT_EQ(toolkit::ErrorBox::TextFor(QString::fromStdString(message)).toStdString(), message + '.');
   }
