@@ -32,6 +32,17 @@ QByteArray SmallJpeg() {
   return test_pictures::EncodeJpeg(image);
 }
 
+// Speckled, so that its scan data is long and a restart marker stands after every row of blocks.
+QByteArray SpeckledJpegWithRestarts() {
+  std::mt19937 generator(20240502);
+  QImage image(64, 64, QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(generator() % 256, 90, generator() % 256));
+  test_pictures::JpegOptions options;
+  options.restartRows = 1;
+  return test_pictures::EncodeJpeg(image, options);
+}
+
 QByteArray RandomBytes() {
   std::mt19937 generator(20240501);
   QByteArray bytes(4096, Qt::Uninitialized);
@@ -129,29 +140,54 @@ TEST_F(PictureLoaderTest, DecoderFollowsTheExtensionInAnyCase) {
   EXPECT_EQ(toolkit::PictureSize(SmallJpeg(), ":/stored/Go2.JPG"), QSize(20, 10));
 }
 
-TEST_F(PictureLoaderTest, UnreadableContentFails) {
+// What loading the file ends in: "picture <width> x <height>" or the failure's message.
+std::string Outcome(const QString& path) {
+  try {
+    const QImage picture = LoadPictureFile(path);
+    return QStringLiteral("picture %1 x %2").arg(picture.width()).arg(picture.height()).toStdString();
+  } catch (const toolkit::Failure& failure) {
+    return failure.Message().toStdString();
+  }
+}
+
+TEST_F(PictureLoaderTest, ContentEndsInAPictureOrTheDecodersMessage) {
   auto jpegError = [](int code) { return "JPEG error #" + std::to_string(code); };
   const std::string tooLarge = "Picture too large (65500 x 65500)";
+  const std::string small = "picture 20 x 10";
+  auto patched = [](QByteArray bytes, qsizetype at, char value) {
+    bytes[at] = value;
+    return bytes;
+  };
+  const QByteArray jpeg = SmallJpeg();
+  const QByteArray speckled = SpeckledJpegWithRestarts();
   const struct {
     const char* name;
     QByteArray bytes;
-    std::string message;
+    std::string outcome;
   } cases[] = {
+      {"small.jpg", jpeg, small},
+      // libjpeg only warns of these and decodes the whole picture.
+      {"jfif-version-2.jpg", patched(jpeg, test_pictures::FindMarker(jpeg, 0xE0) + 9, 2), small},
+      {"stray-bytes.jpg", QByteArray(jpeg).insert(test_pictures::FindMarker(jpeg, 0xDB), "abc"), small},
+      // Warnings of lost picture data refuse the file.
+      {"truncated.jpg", jpeg.chopped(40), jpegError(JWRN_JPEG_EOF)},
+      {"scan-cut-before-its-end.jpg", speckled.left(speckled.size() / 2) + "\xFF\xD9", jpegError(JWRN_HIT_MARKER)},
+      {"wrong-restart-marker.jpg", patched(speckled, test_pictures::FindMarker(speckled, 0xD0) + 1, char(0xD5)),
+       jpegError(JWRN_MUST_RESYNC)},
       {"empty.jpg", QByteArray(), jpegError(JERR_INPUT_EMPTY)},
       {"noise.jpg", RandomBytes(), jpegError(JERR_NO_SOI)},
       {"picture-is-png.jpg", test_pictures::PlainPng(4, 4), jpegError(JERR_NO_SOI)},
-      {"truncated.jpg", SmallJpeg().chopped(40), jpegError(JWRN_JPEG_EOF)},
-      {"huge.jpg", test_pictures::WithJpegSize(SmallJpeg(), 65500, 65500), tooLarge},
+      {"huge.jpg", test_pictures::WithJpegSize(jpeg, 65500, 65500), tooLarge},
       {"empty.png", QByteArray(), "PNG error: Unexpected end of data"},
       {"noise.png", RandomBytes(), "PNG error: Not a PNG file"},
-      {"picture-is-jpeg.png", SmallJpeg(), "PNG error: Not a PNG file"},
+      {"picture-is-jpeg.png", jpeg, "PNG error: Not a PNG file"},
       {"truncated.png", test_pictures::PlainPng(30, 30).chopped(30), "PNG error: Unexpected end of data"},
       {"huge.png", test_pictures::WithPngSize(test_pictures::PlainPng(4, 4), 65500, 65500), tooLarge},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Write(c.name, c.bytes);
-    EXPECT_EQ(FailureOf([&] { LoadPictureFile(Path(c.name)); }), c.message);
+    EXPECT_EQ(Outcome(Path(c.name)), c.outcome);
   }
 }
 
