@@ -39,13 +39,9 @@ TEST(ErrorBoxOnScreen, ShowsTheGamesCaptionAnErrorIconOneOkAndPlainText) {
   const QString message = QStringLiteral("Cannot open file \"/tmp/<h1>x</h1>/map.jpg\". No such file or directory");
   widget_test::ModalBoxCloser closer;
   toolkit::ErrorBox::Show(message);
-  ASSERT_EQ(closer.Seen().size(), 1u);
-  const widget_test::SeenBox& box = closer.Seen()[0];
-  EXPECT_EQ(box.caption, QStringLiteral("Game"));
-  EXPECT_EQ(box.icon, QMessageBox::Critical);
-  EXPECT_EQ(box.buttons, std::vector<QMessageBox::StandardButton>{QMessageBox::Ok});
-  EXPECT_EQ(box.format, Qt::PlainText);
-  EXPECT_EQ(box.text, message + QLatin1Char('.'));
+  const widget_test::SeenBox box{QStringLiteral("Game"), message + QLatin1Char('.'), Qt::PlainText,
+                                 QMessageBox::Critical, {QMessageBox::Ok}};
+  EXPECT_EQ(closer.Seen(), std::vector<widget_test::SeenBox>{box});
 }
 
 TEST(ErrorBoxDispatch, AFailureStopsTheHandlerAndIsReportedOnce) {

@@ -7,6 +7,7 @@
 #include <QPointingDevice>
 #include <QTimer>
 #include <QWidget>
+#include <ostream>
 #include <vector>
 
 // Small helpers shared by the control tests: exact mouse events and rendering onto a known background.
@@ -36,6 +37,14 @@ struct SeenBox {
   Qt::TextFormat format = Qt::AutoText;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   std::vector<QMessageBox::StandardButton> buttons;
+
+  bool operator==(const SeenBox&) const = default;
+  friend void PrintTo(const SeenBox& box, std::ostream* out) {
+    *out << "{caption \"" << box.caption.toStdString() << "\", text \"" << box.text.toStdString() << "\", format "
+         << int(box.format) << ", icon " << int(box.icon) << ", buttons";
+    for (QMessageBox::StandardButton button : box.buttons) *out << ' ' << std::hex << int(button) << std::dec;
+    *out << '}';
+  }
 };
 
 // While it lives, every modal message box that comes up is recorded and closed by its first button, from the box's

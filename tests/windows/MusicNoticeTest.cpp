@@ -12,13 +12,10 @@ TEST(MusicNotice, ThePlainBoxHasTheGamesCaptionNoIconOneOkAndPlainText) {
   toolkit::NoticeBox::SetObserver({});
   widget_test::ModalBoxCloser closer;
   harness.Start();
-  ASSERT_EQ(closer.Seen().size(), 1u);
-  const widget_test::SeenBox& box = closer.Seen()[0];
-  EXPECT_EQ(box.caption, QStringLiteral("Game"));
-  EXPECT_EQ(box.icon, QMessageBox::NoIcon);
-  EXPECT_EQ(box.buttons, std::vector<QMessageBox::StandardButton>{QMessageBox::Ok});
-  EXPECT_EQ(box.format, Qt::PlainText);
-  EXPECT_EQ(box.text, QString::fromUtf8("В полной версии игры присутствует фоновая музыка"));
+  const widget_test::SeenBox notice{QStringLiteral("Game"),
+                                    QString::fromUtf8("В полной версии игры присутствует фоновая музыка"),
+                                    Qt::PlainText, QMessageBox::NoIcon, {QMessageBox::Ok}};
+  EXPECT_EQ(closer.Seen(), std::vector<widget_test::SeenBox>{notice});
   EXPECT_TRUE(harness.boxes.isEmpty()) << "no error box at a start from a whole folder";
 }
 
