@@ -28,6 +28,7 @@ void ErrorBox::Show(const QString& message) {
     return;
   }
   QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok);
+  box.setTextFormat(Qt::PlainText);  // a file path may hold what looks like markup
   box.exec();
 }
 

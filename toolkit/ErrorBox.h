@@ -4,7 +4,7 @@
 
 namespace toolkit {
 
-// The standard error box: caption "Game", an error icon, one OK button, modal.
+// The standard error box: caption "Game", an error icon, one OK button, modal; the text is shown as plain text.
 class ErrorBox {
  public:
   using Observer = std::function<void(const QString& text)>;

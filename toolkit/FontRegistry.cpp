@@ -31,7 +31,8 @@ void BroadcastFontChange() {
 bool RegisterFontFile(const QString& fileName, bool add) {
   const QString path = ExecutableFolder() + QLatin1Char('/') + fileName;
   if (add) {
-    if (!QFileInfo::exists(path)) return true;
+    // A plain file, as for the music and the crosses: a folder of that name is no font file.
+    if (!QFileInfo(path).isFile()) return true;
     const int id = QFontDatabase::addApplicationFont(path);
     if (id < 0) return false;
     Registered().insert(path, id);

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
 #define JPEG_READER_RGB32 JCS_EXT_XRGB
@@ -36,9 +37,28 @@ static void OnError(j_common_ptr info) {
   StopWith((JpegReader*)info->client_data, JPEG_READER_LIBRARY_ERROR, info->err->msg_code);
 }
 
+/* The warnings after which part of the picture is missing or made up (a cut file only warns and decodes a grey
+   tail). The others, such as an unknown JFIF version or stray bytes before a marker, leave the picture whole. */
+static int LosesPictureData(int messageCode) {
+  switch (messageCode) {
+    case JWRN_JPEG_EOF:
+    case JWRN_HIT_MARKER:
+    case JWRN_MUST_RESYNC:
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_BOGUS_PROGRESSION:
+#if JPEG_LIB_VERSION >= 70 || defined(C_ARITH_CODING_SUPPORTED) || defined(D_ARITH_CODING_SUPPORTED)
+    case JWRN_ARITH_BAD_CODE:
+#endif
+      return 1;
+    default:
+      return 0;
+  }
+}
+
 static void OnMessage(j_common_ptr info, int level) {
-  /* Every warning means damaged data (a cut file only warns and decodes a grey tail): fail rather than show it. */
-  if (level < 0) StopWith((JpegReader*)info->client_data, JPEG_READER_LIBRARY_ERROR, info->err->msg_code);
+  if (level < 0 && LosesPictureData(info->err->msg_code)) {
+    StopWith((JpegReader*)info->client_data, JPEG_READER_LIBRARY_ERROR, info->err->msg_code);
+  }
 }
 
 static void OnOutput(j_common_ptr info) { (void)info; }

@@ -1,5 +1,6 @@
 #pragma once
-/* libjpeg run under setjmp: its fatal errors and warnings come back as status codes, never as a jump into C++. */
+/* libjpeg run under setjmp: its fatal errors, and the warnings of lost picture data, come back as status codes,
+   never as a jump into C++. */
 #include <stddef.h>
 
 #ifdef __cplusplus

@@ -15,6 +15,17 @@ const QColor kButtonFace(240, 240, 240);
 
 int PixelsForPoints(int points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
+// One line's width: its letters as drawn, an italic last letter's lean included, then its trailing blanks in full.
+int LineWidth(const QFontMetrics& metrics, const QString& line) {
+  qsizetype shown = line.size();
+  while (shown > 0 && line.at(shown - 1).isSpace()) --shown;
+  const QString blanks = line.mid(shown);
+  if (shown == 0) return metrics.horizontalAdvance(blanks);
+  const QRect far(0, 0, 1 << 20, 1 << 20);
+  const QRect letters = metrics.boundingRect(far, Qt::AlignLeft | Qt::AlignTop, line.left(shown));
+  return letters.width() + metrics.horizontalAdvance(blanks);
+}
+
 }  // namespace
 
 Label::Label(QWidget* parent, const QString& name) : QWidget(parent) {
@@ -101,7 +112,9 @@ void Label::FitToText() {
     resize(width(), text.isEmpty() ? metrics.height() : bounds.height());
   } else {
     const QRect bounds = metrics.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), TextFlags() & ~Qt::AlignHCenter, text);
-    resize(bounds.width(), text.isEmpty() ? metrics.height() : bounds.height());
+    int width = 0;
+    for (const QString& line : text.split(QChar('\n'))) width = qMax(width, LineWidth(metrics, line));
+    resize(width, text.isEmpty() ? metrics.height() : bounds.height());
   }
 }
 

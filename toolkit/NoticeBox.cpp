@@ -18,6 +18,7 @@ void NoticeBox::Show(const QString& caption, const QString& text) {
     return;
   }
   QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok);
+  box.setTextFormat(Qt::PlainText);  // never guessed as markup
   box.exec();
 }
 

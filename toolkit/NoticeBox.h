@@ -4,7 +4,8 @@
 
 namespace toolkit {
 
-// A plain message box with no owner window and one OK button; waits until it is closed.
+// A plain message box with no owner window, no icon and one OK button, its text shown as plain text; waits until it
+// is closed.
 class NoticeBox {
  public:
   using Observer = std::function<void(const QString& caption, const QString& text)>;

@@ -61,12 +61,15 @@ class FileHandle {
 };
 
 QByteArray ReadWholeFile(const QString& fileName) {
-  FileHandle file(::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC));
+  // Without O_NONBLOCK, opening a FIFO would wait for a writer before its type could be checked.
+  FileHandle file(::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (file.Descriptor() < 0) CannotOpen(fileName, errno);
   struct stat status {};
   if (::fstat(file.Descriptor(), &status) != 0) CannotOpen(fileName, errno);
   // Opening a directory read-only succeeds on Linux; it is no more a picture file than a missing one.
   if (S_ISDIR(status.st_mode)) CannotOpen(fileName, EISDIR);
+  // A FIFO or a device is no picture either; the system's own word for opening a socket serves them all.
+  if (!S_ISREG(status.st_mode)) CannotOpen(fileName, ENXIO);
   if (status.st_size > kMaxFileBytes) TooLarge(fileName);
   QByteArray bytes;
   bytes.reserve(qsizetype(status.st_size));

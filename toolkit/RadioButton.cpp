@@ -4,10 +4,20 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include "toolkit/Dispatch.h"
 
 namespace toolkit {
+namespace {
+
+// The one button whose held click the next left release completes.
+QPointer<RadioButton>& Holder() {
+  static QPointer<RadioButton> holder;
+  return holder;
+}
+
+}  // namespace
 
 RadioButton::RadioButton(QWidget* parent, const QString& name) : QWidget(parent) {
   setObjectName(name);
@@ -15,6 +25,8 @@ RadioButton::RadioButton(QWidget* parent, const QString& name) : QWidget(parent)
   resize(25, 25);
   if (parent) show();
 }
+
+RadioButton::~RadioButton() { CancelCapturedClick(); }
 
 void RadioButton::SetBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
 
@@ -30,11 +42,20 @@ void RadioButton::SetTakesFocus(bool on) {
   if (!on && hasFocus()) clearFocus();
 }
 
-void RadioButton::BeginCapturedClick() {
-  if (capturing_) return;
-  capturing_ = true;
+void RadioButton::BeginCapturedClick(Qt::MouseButton pressed) {
+  if (pressed != Qt::LeftButton || Holder() == this) return;
+  if (RadioButton* previous = Holder()) previous->CancelCapturedClick();
+  Holder() = this;
   qApp->installEventFilter(this);
 }
+
+void RadioButton::CancelCapturedClick() {
+  if (Holder() != this) return;
+  Holder() = nullptr;
+  qApp->removeEventFilter(this);
+}
+
+bool RadioButton::CapturingClick() const { return Holder() == this; }
 
 void RadioButton::Select() {
   if (checked_) return;
@@ -49,10 +70,9 @@ void RadioButton::Select() {
 
 bool RadioButton::eventFilter(QObject* watched, QEvent* event) {
   // Only the release delivered to a widget counts: the one to the native window comes first and must pass on.
-  if (capturing_ && event->type() == QEvent::MouseButtonRelease && watched->isWidgetType() &&
+  if (CapturingClick() && event->type() == QEvent::MouseButtonRelease && watched->isWidgetType() &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    capturing_ = false;
-    qApp->removeEventFilter(this);
+    CancelCapturedClick();
     Select();
     return true;
   }
@@ -88,6 +108,12 @@ void RadioButton::focusInEvent(QFocusEvent* event) {
 void RadioButton::focusOutEvent(QFocusEvent* event) {
   QWidget::focusOutEvent(event);
   update();
+}
+
+void RadioButton::hideEvent(QHideEvent* event) {
+  // A hidden window holds no mouse: the click begun on it is lost, not completed in whatever comes up next.
+  CancelCapturedClick();
+  QWidget::hideEvent(event);
 }
 
 void RadioButton::paintEvent(QPaintEvent*) {

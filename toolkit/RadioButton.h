@@ -11,6 +11,7 @@ class RadioButton : public QWidget {
   Q_OBJECT
  public:
   RadioButton(QWidget* parent, const QString& name);
+  ~RadioButton() override;
 
   void SetBounds(int left, int top, int width, int height);
   // Buttons of one parent with the same non-zero index form a group; 0 joins none.
@@ -22,9 +23,13 @@ class RadioButton : public QWidget {
   // On: Tab and clicks give it the keyboard focus and a released Space selects it; off: no focus, no keys.
   void SetTakesFocus(bool on);
   bool TakesFocus() const { return takesFocus_; }
-  // Starts a click held for this button: the next left release anywhere in the application completes it.
-  void BeginCapturedClick();
-  bool CapturingClick() const { return capturing_; }
+  // A press of this mouse button on a control that stands for this button (an option's text). A left press starts
+  // a click held for this button: the next left release anywhere in the application completes it. Other buttons
+  // start nothing. As with a mouse capture, one button at most holds such a click: starting one drops any other's.
+  void BeginCapturedClick(Qt::MouseButton pressed);
+  // Drops this button's held click, if it holds one: no later release completes it. Hiding the button does this too.
+  void CancelCapturedClick();
+  bool CapturingClick() const;
 
   // Raised after the button became selected by a click or a key, the others of its group cleared first.
   NotifyEvent OnClick;
@@ -38,6 +43,7 @@ class RadioButton : public QWidget {
   void keyReleaseEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -47,7 +53,6 @@ class RadioButton : public QWidget {
   int groupIndex_ = 0;
   bool checked_ = false;
   bool takesFocus_ = true;
-  bool capturing_ = false;
   ClickTracker click_;
 };
 

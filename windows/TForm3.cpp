@@ -94,7 +94,10 @@ void TForm3::FormCreate() {
 
 void TForm3::AskQuestion(int step) {
   for (toolkit::Label* label : {ElLabel2, ElLabel3, ElLabel4, ElLabel5, ElLabel6}) label->SetCaption(QString());
-  for (toolkit::RadioButton* button : {RadioBox1, RadioBox2, RadioBox3, RadioBox4}) button->SetChecked(false);
+  for (toolkit::RadioButton* button : {RadioBox1, RadioBox2, RadioBox3, RadioBox4}) {
+    button->SetChecked(false);
+    button->CancelCapturedClick();  // a press on the last question's text decides nothing in this one
+  }
   const int variant = game::ChooseVariant();
   const game::QuestionEntry* entry = game::LookupEntry(Form1->GameState.Road, step, variant);
   // Only a road's own steps have questions: a marker clicked before any road is chosen asks nothing.
@@ -114,17 +117,17 @@ void TForm3::RadioBox1Click(QWidget* Sender) {
   Form1->Rules.JudgeAnswer(option, CorrectOption);
 }
 
-void TForm3::ElLabel3MouseDown(QWidget*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-  RadioBox1->BeginCapturedClick();
+void TForm3::ElLabel3MouseDown(QWidget*, Qt::MouseButton Button, Qt::KeyboardModifiers, int, int) {
+  RadioBox1->BeginCapturedClick(Button);
 }
-void TForm3::ElLabel4MouseDown(QWidget*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-  RadioBox2->BeginCapturedClick();
+void TForm3::ElLabel4MouseDown(QWidget*, Qt::MouseButton Button, Qt::KeyboardModifiers, int, int) {
+  RadioBox2->BeginCapturedClick(Button);
 }
-void TForm3::ElLabel5MouseDown(QWidget*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-  RadioBox3->BeginCapturedClick();
+void TForm3::ElLabel5MouseDown(QWidget*, Qt::MouseButton Button, Qt::KeyboardModifiers, int, int) {
+  RadioBox3->BeginCapturedClick(Button);
 }
-void TForm3::ElLabel6MouseDown(QWidget*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-  RadioBox4->BeginCapturedClick();
+void TForm3::ElLabel6MouseDown(QWidget*, Qt::MouseButton Button, Qt::KeyboardModifiers, int, int) {
+  RadioBox4->BeginCapturedClick(Button);
 }
 
 bool TForm3::FormCloseQuery() { toolkit::EndProgram(); }

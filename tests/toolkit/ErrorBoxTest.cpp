@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "tests/toolkit/WidgetTestTools.h"
 #include "toolkit/Dispatch.h"
 #include "toolkit/Failure.h"
 
@@ -32,6 +33,16 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"ends in a slash/", "ends in a slash/."}, TextCase{"ends in a comma,", "ends in a comma,"},
                     TextCase{"ends in a colon:", "ends in a colon:."}, TextCase{"", ""},
                     TextCase{"Ошибка", "Ошибка."}));
+
+// The box on the screen, no observer in place: what looks like markup in a path is shown as it stands.
+TEST(ErrorBoxOnScreen, ShowsTheGamesCaptionAnErrorIconOneOkAndPlainText) {
+  const QString message = QStringLiteral("Cannot open file \"/tmp/<h1>x</h1>/map.jpg\". No such file or directory");
+  widget_test::ModalBoxCloser closer;
+  toolkit::ErrorBox::Show(message);
+  const widget_test::SeenBox box{QStringLiteral("Game"), message + QLatin1Char('.'), Qt::PlainText,
+                                 QMessageBox::Critical, {QMessageBox::Ok}};
+  EXPECT_EQ(closer.Seen(), std::vector<widget_test::SeenBox>{box});
+}
 
 TEST(ErrorBoxDispatch, AFailureStopsTheHandlerAndIsReportedOnce) {
   QStringList shown;

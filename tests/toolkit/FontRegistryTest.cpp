@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFontDatabase>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include "toolkit/ProgramFolder.h"
 
@@ -22,10 +25,22 @@ class FontRegistryTest : public testing::Test {
   QTemporaryDir folder_;
 };
 
-TEST_F(FontRegistryTest, AMissingFileIsASuccessThatAddsNothing) {
+TEST_F(FontRegistryTest, AMissingFileOrAFolderOfItsNameIsASuccessThatDoesNothing) {
+  QWidget window;
+  struct FontChanges : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::ApplicationFontChange) ++count;
+      return false;
+    }
+  } changes;
+  window.installEventFilter(&changes);
   const QStringList before = QFontDatabase::families();
   EXPECT_TRUE(toolkit::RegisterFontFile(QStringLiteral("MTCORSVA.TTF"), true));
+  ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("MTCORSVA.TTF")));
+  EXPECT_TRUE(toolkit::RegisterFontFile(QStringLiteral("MTCORSVA.TTF"), true)) << "a folder is no font file";
   EXPECT_EQ(QFontDatabase::families(), before);
+  EXPECT_EQ(changes.count, 0) << "nothing is told to the windows";
 }
 
 TEST_F(FontRegistryTest, AFileThatIsNoFontIsRefused) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+
 #include "tests/toolkit/WidgetTestTools.h"
 
 using toolkit::Label;
@@ -83,6 +87,34 @@ TEST(LabelTest, AutoSizeFollowsTheTextAndLineBreaks) {
   fixed.SetBounds(32, 56, 329, 105);
   fixed.SetCaption(QStringLiteral("a text far longer than the label is wide, a text far longer than the label is wide"));
   EXPECT_EQ(fixed.size(), QSize(329, 105));
+}
+
+// An option ending in a blank is pressed on its blank too: the auto size adds the blanks in full after the text,
+// also in an italic face whose last letter leans out over them.
+TEST(LabelTest, AutoSizeCountsTrailingBlanksInFull) {
+  struct GameFont {
+    int id = QFontDatabase::addApplicationFont(QStringLiteral(GAME_SOURCE_DIR "/assets/ship/MTCORSVA.TTF"));
+    ~GameFont() { QFontDatabase::removeApplicationFont(id); }
+  } gameFont;
+  ASSERT_GE(gameFont.id, 0);
+  for (const char* face : {"DejaVu Sans", "Monotype Corsiva"}) {
+    SCOPED_TRACE(face);
+    QWidget parent;
+    Label label(&parent, QStringLiteral("ElLabel4"));
+    label.SetFontFace(QString::fromLatin1(face));
+    label.SetFontPoints(14);
+    label.SetAutoSize(true);
+    ASSERT_TRUE(QFontInfo(label.Font()).exactMatch());
+    auto widthOf = [&](const char* caption) {
+      label.SetCaption(QString::fromLatin1(caption));
+      return label.width();
+    };
+    const QFontMetrics metrics(label.Font());
+    EXPECT_EQ(widthOf("is being ") - widthOf("is being"), metrics.horizontalAdvance(QStringLiteral(" ")));
+    EXPECT_EQ(widthOf("is leaving; miss  ") - widthOf("is leaving; miss"),
+              metrics.horizontalAdvance(QStringLiteral("  ")));
+    EXPECT_EQ(widthOf("was\r\nis being ") - widthOf("is being"), metrics.horizontalAdvance(QStringLiteral(" ")));
+  }
 }
 
 TEST(LabelTest, WordWrapBreaksLongLinesWithinTheWidth) {

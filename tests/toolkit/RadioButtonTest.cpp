@@ -123,8 +123,8 @@ TEST_F(RadioButtonTest, CapturedClickCompletesAtTheNextLeftReleaseSentElsewhere)
   option.SetBounds(40, 257, 200, 20);
   int labelClicks = 0;
   option.OnClick = [&](QWidget*) { ++labelClicks; };
-  option.OnMouseDown = [&](QWidget*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-    three->BeginCapturedClick();
+  option.OnMouseDown = [&](QWidget*, Qt::MouseButton pressed, Qt::KeyboardModifiers, int, int) {
+    three->BeginCapturedClick(pressed);
   };
 
   SendMouse(&option, QEvent::MouseButtonPress, Qt::LeftButton, {3, 3});
@@ -142,6 +142,32 @@ TEST_F(RadioButtonTest, CapturedClickCompletesAtTheNextLeftReleaseSentElsewhere)
   SendMouse(&option, QEvent::MouseButtonPress, Qt::LeftButton, {3, 3});
   SendMouse(&option, QEvent::MouseButtonRelease, Qt::LeftButton, {3, 3});
   EXPECT_EQ(clicks_, QStringList{"RadioBox3"});  // already selected: nothing
+}
+
+TEST_F(RadioButtonTest, OneButtonAtMostHoldsAClickOnlyALeftPressStartsOneAndHidingDropsIt) {
+  RadioButton* two = Add(&panel_, QStringLiteral("RadioBox2"), 1);
+  RadioButton* three = Add(&panel_, QStringLiteral("RadioBox3"), 1);
+  panel_.show();
+  auto leftReleaseElsewhere = [&] { SendMouse(&otherPanel_, QEvent::MouseButtonRelease, Qt::LeftButton, {5, 5}); };
+
+  for (Qt::MouseButton other : {Qt::RightButton, Qt::MiddleButton}) three->BeginCapturedClick(other);
+  EXPECT_FALSE(three->CapturingClick());
+  three->BeginCapturedClick(Qt::LeftButton);
+  two->BeginCapturedClick(Qt::LeftButton);
+  EXPECT_FALSE(three->CapturingClick()) << "starting a second held click drops the first";
+  EXPECT_TRUE(two->CapturingClick());
+  leftReleaseElsewhere();
+  EXPECT_EQ(clicks_, QStringList{"RadioBox2"});
+
+  three->BeginCapturedClick(Qt::LeftButton);
+  panel_.hide();
+  EXPECT_FALSE(three->CapturingClick());
+  leftReleaseElsewhere();
+  three->BeginCapturedClick(Qt::LeftButton);
+  three->CancelCapturedClick();
+  leftReleaseElsewhere();
+  EXPECT_FALSE(three->Checked());
+  EXPECT_EQ(clicks_, QStringList{"RadioBox2"});
 }
 
 TEST_F(RadioButtonTest, DrawsADotOnlyWhenChecked) {

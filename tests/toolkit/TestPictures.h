@@ -23,6 +23,7 @@ struct JpegOptions {
   bool progressive = false;
   J_COLOR_SPACE inputSpace = JCS_RGB;  // JCS_RGB, JCS_GRAYSCALE or JCS_CMYK
   std::vector<jpeg_scan_info> scans;   // a scan script of one's own, empty for libjpeg's choice
+  unsigned restartRows = 0;            // a restart marker after every so many rows of blocks, 0 for none
 };
 
 inline JpegOptions ProgressiveJpeg(bool progressive = true) {
@@ -58,6 +59,7 @@ inline QByteArray EncodeJpeg(const QImage& image, const JpegOptions& options = {
     // Full-resolution colour keeps the test's colour blocks exact up to quantisation.
     for (int c = 0; c < 3; ++c) info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
   }
+  info.restart_in_rows = int(options.restartRows);
   if (options.progressive) jpeg_simple_progression(&info);
   if (!options.scans.empty()) {
     info.scan_info = options.scans.data();

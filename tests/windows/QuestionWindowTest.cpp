@@ -101,6 +101,44 @@ TEST_F(QuestionWindowTest, PressAndReleaseOnAnOptionsTextChoosesIt) {
   EXPECT_EQ(GameHarness::MessageKindOnShow(), 2);
 }
 
+// Another button pressed on an option's text chooses nothing, neither at once nor at a later left release.
+TEST(QuestionWindowOptionText, OtherButtonsOnAnOptionsTextNeverDecideALaterAnswer) {
+  const struct {
+    const char* name;
+    Qt::MouseButton first;
+    bool thenOnTheCircle;  // the left click goes to the right option's radio button, not its text
+  } rows[] = {{"right click on one text, left click on the right text", Qt::RightButton, false},
+              {"right click on one text, left click on the right circle", Qt::RightButton, true},
+              {"middle click on one text, left click on the right text", Qt::MiddleButton, false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    // A fresh game on the road that survives one wrong answer: a second judgement shows without ending the run.
+    GameHarness harness;
+    harness.Start();
+    harness.ChooseRoad(2);
+    harness.WalkToNextStep();
+    ASSERT_TRUE(Form3->isVisible());
+    toolkit::Label* labels[] = {Form3->ElLabel3, Form3->ElLabel4, Form3->ElLabel5, Form3->ElLabel6};
+    toolkit::RadioButton* buttons[] = {Form3->RadioBox1, Form3->RadioBox2, Form3->RadioBox3, Form3->RadioBox4};
+    const int right = Form3->CorrectOption;
+    const int other = right % 4 + 1;
+    QTest::mousePress(labels[other - 1], row.first, {}, QPoint(3, 3));
+    QTest::mouseRelease(labels[other - 1], row.first, {}, QPoint(3, 3));
+    EXPECT_TRUE(Form3->isVisible());
+    GameHarness::Click(row.thenOnTheCircle ? static_cast<QWidget*>(buttons[right - 1]) : labels[right - 1]);
+    EXPECT_FALSE(Form3->isVisible());
+    EXPECT_EQ(GameHarness::MessageKindOnShow(), 1);
+    EXPECT_TRUE(buttons[right - 1]->Checked());
+    EXPECT_FALSE(buttons[other - 1]->Checked());
+
+    GameHarness::Click(Form4->ElLabel1);
+    EXPECT_FALSE(Form4->isVisible()) << "the click that dismisses the message reaches it";
+    EXPECT_EQ(Form1->GameState.CorrectCount, 1);
+    EXPECT_EQ(Form1->GameState.WrongCount, 0);
+    for (toolkit::RadioButton* button : buttons) EXPECT_FALSE(button->CapturingClick());
+  }
+}
+
 TEST_F(QuestionWindowTest, NoKeyChoosesAnOption) {
   Form3->AskQuestion(1);
   for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_1, Qt::Key_Down, Qt::Key_Tab}) {
@@ -113,10 +151,14 @@ TEST_F(QuestionWindowTest, NoKeyChoosesAnOption) {
 
 TEST_F(QuestionWindowTest, AskingAgainReplacesTheQuestionOnShow) {
   Form3->AskQuestion(1);
+  GameHarness::Press(Form3->ElLabel5);  // held on the old question's option 3
   Form3->AskQuestion(2);
   const game::QuestionEntry* entry = EntryOnShow(2);
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(Form3->CorrectOption, entry->CorrectOption);
+  GameHarness::Release(Form3->ElLabel5);
+  EXPECT_TRUE(Form3->isVisible()) << "a press on the old question decides nothing in the new one";
+  EXPECT_EQ(Form1->GameState.CorrectCount + Form1->GameState.WrongCount, 0);
 }
 
 void CloseTheQuestion() {
