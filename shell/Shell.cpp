@@ -30,8 +30,10 @@ void RunProgram(char* programPath) {
   static char* argv[] = {programPath, nullptr};
   auto* application = new toolkit::Application(argc, argv);
   application->SetTitle(QStringLiteral("Game"));
+  toolkit::EndProgramOnSessionEnd();
   CreateForms();
-  application->exec();
+  toolkit::EndProgramOnDisplayLoss();
+  application->Run();
   toolkit::EndProgram();
 }
 

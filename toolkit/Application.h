@@ -20,10 +20,20 @@ class Application : public QApplication {
   void Idle();
   HoverTracker& Hover() { return hover_; }
 
+  // Runs the message loop until a quit request is taken from the queue, also one posted before the loop began.
+  void Run();
+  // Posts a quit request: the loop ends once the request is taken, after the message being handled.
+  static void RequestQuit();
+
   bool notify(QObject* receiver, QEvent* event) override;
+
+ protected:
+  bool event(QEvent* event) override;
 
  private:
   HoverTracker hover_;
+  bool running_ = false;
+  bool quitTaken_ = false;
 };
 
 }  // namespace toolkit

@@ -1,7 +1,13 @@
 #include "toolkit/EndProgram.h"
 
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "toolkit/Form.h"
 #include "toolkit/ProgramFolder.h"
@@ -26,11 +32,44 @@ std::function<void()>& Observer() {
   return observer;
 }
 
+bool ending = false;
+int signalPipe[2] = {-1, -1};
+
+extern "C" void WakeOnSignal(int) {
+  const int saved = errno;
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t written = write(signalPipe[1], &byte, 1);
+  errno = saved;
+}
+
+// Qt ends the process with exit(1) once its display connection is gone; the windows are destroyed first.
+extern "C" void EndOnExit() {
+  if (!ending) EndProgram();
+}
+
 }  // namespace
+
+void EndProgramOnSessionEnd() {
+  if (signalPipe[0] < 0 && pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+  QObject::connect(notifier, &QSocketNotifier::activated, [] { EndProgram(); });
+  struct sigaction action {};
+  action.sa_handler = WakeOnSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGHUP, &action, nullptr);
+}
+
+void EndProgramOnDisplayLoss() {
+  // Registered last, so it runs before the static objects of Qt and the windows are torn down.
+  std::atexit(EndOnExit);
+}
 
 void SetEndProgramObserver(std::function<void()> observer) { Observer() = std::move(observer); }
 
 void EndProgram() {
+  ending = true;
   const QList<Form*> forms = Form::All();
   for (auto it = forms.crbegin(); it != forms.crend(); ++it) (*it)->RunDestroyHandler();
   for (auto it = forms.crbegin(); it != forms.crend(); ++it) delete *it;

@@ -7,6 +7,12 @@ namespace toolkit {
 // state and exits with status 0. Never returns.
 [[noreturn]] void EndProgram();
 
+// From here on the session's end (SIGTERM, SIGHUP) ends the program through EndProgram; the signals are taken by
+// the message loop, never inside the signal handler. Needs the application object.
+void EndProgramOnSessionEnd();
+// From here on the loss of the display, which makes Qt call exit(), ends the program through EndProgram.
+void EndProgramOnDisplayLoss();
+
 // Runs just before the process ends (tests use it to report what they saw); it must not return into the game.
 void SetEndProgramObserver(std::function<void()> observer);
 

@@ -7,6 +7,7 @@ namespace toolkit {
 class Form : public QWidget {
   Q_OBJECT
  public:
+  // None: no frame. Single: a caption bar with a close button only, fixed size. ToolWindow: a thin caption bar.
   enum class Border { None, Single, ToolWindow };
 
   Form(const QString& name, const QString& caption, Border border, bool closeButton = true);
@@ -23,15 +24,26 @@ class Form : public QWidget {
   void RunDestroyHandler();
 
   void SetClientSize(int width, int height);
+  // The outer edges, frame included. A window placed wholly outside the desktop is visible to the game but not
+  // mapped on the display at all.
   int Left() const;
   int Top() const;
   void SetLeft(int left);
   void SetTop(int top);
+  void MoveTo(int left, int top);
   int OuterWidth() const;
   int OuterHeight() const;
+  // True while the window stands outside the desktop.
+  bool OffScreen() const { return offScreen_; }
 
   // A close request ends the main window's loop instead of running close hooks.
   void SetMainWindow(bool main) { main_ = main; }
+  // Stays above its owner and goes away with it; no taskbar entry of its own. Call before the window is shown.
+  void SetOwner(Form* owner);
+  // No taskbar, pager or window-switcher entry of its own.
+  void SetInTaskbar(bool inTaskbar) { inTaskbar_ = inTaskbar; }
+  // The title that taskbars list and window managers draw, where it differs from the caption.
+  void SetListedTitle(const QString& title) { listedTitle_ = title; }
 
   // Every form in creation order.
   static const QList<Form*>& All();
@@ -49,8 +61,25 @@ class Form : public QWidget {
   bool event(QEvent* event) override;
 
  private:
+  bool OutsideDesktop() const;
+  // Mapped on the display: visible and not outside the desktop.
+  bool Mapped() const;
+  QMargins Frame() const;
+  // Puts the window's frame corner at the game's place for it.
+  void Place();
+  // Shows the window, mapped on the display unless it stands outside the desktop.
+  void ShowPlaced();
+  void PrepareNativeWindow();
+
+  Border border_;
   bool main_ = false;
   bool destroyed_ = false;
+  bool offScreen_ = false;
+  bool inTaskbar_ = true;
+  Form* owner_ = nullptr;
+  QString listedTitle_;
+  QPoint place_;
+  bool placing_ = false;
 };
 
 }  // namespace toolkit

@@ -64,7 +64,8 @@ TForm1::TForm1() : toolkit::Form(QStringLiteral("Form1"), QStringLiteral("Game")
 void TForm1::FormCreate() {
   toolkit::RegisterFontFile(kFontFile, true);
   SetClientSize(945, 709);
-  move(-1000, 2);
+  SetTop(2);
+  SetLeft(-1000);
   toolkit::SetProgramFolder(toolkit::ExecutableFolder());
   Image1->LoadFromFile(QStringLiteral("map.jpg"));
   GameState.CorrectCount = 0;

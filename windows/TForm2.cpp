@@ -34,6 +34,9 @@ const QColor kButtonFace(240, 240, 240);
 
 TForm2::TForm2() : toolkit::Form(QStringLiteral("Form2"), QStringLiteral("SplashForm"), Border::None) {
   SetClientSize(389, 512);
+  // While it is up the map is not mapped at all (it stands off-screen), so this window, which draws no caption,
+  // carries the game's one taskbar entry under the application title.
+  SetListedTitle(QStringLiteral("Game"));
 
   Panel1 = new toolkit::Panel(this, QStringLiteral("Panel1"));
   Panel1->SetBounds(0, 0, 389, 512);

@@ -30,7 +30,9 @@ toolkit::RadioButton* OptionButton(QWidget* parent, const char* name, int top) {
 
 TForm3::TForm3() : toolkit::Form(QStringLiteral("Form3"), QStringLiteral("Question"), Border::None) {
   SetClientSize(402, 338);
-  move(296, 123);
+  MoveTo(296, 123);
+  // Kept above the map by the window manager, so no click on the map can hide the question.
+  SetOwner(Form1);
 
   Panel1 = new toolkit::Panel(this, QStringLiteral("Panel1"));
   Panel1->SetBounds(0, 0, 402, 338);

@@ -30,7 +30,9 @@ toolkit::Label* ShadowedLabel(QWidget* parent, const char* name, int left, int t
 TForm4::TForm4()
     : toolkit::Form(QStringLiteral("Form4"), QStringLiteral("Message"), Border::ToolWindow, /*closeButton=*/false) {
   SetClientSize(450, 152);
-  move(319, 298);
+  MoveTo(319, 298);
+  // It comes up over the map and, at the win, alone; the game's one taskbar entry stays the map's or the intro's.
+  SetInTaskbar(false);
 
   Panel1 = new toolkit::Panel(this, QStringLiteral("Panel1"));
   Panel1->SetBounds(0, 0, 450, 152);

@@ -6,25 +6,42 @@
 #include <QProcess>
 #include <QThread>
 #include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <X11/Xlib.h>
 
 class PrivateXServer {
  public:
-  // Starts Xvfb on the first free display from firstDisplay on; false when it does not come up.
-  bool Start(int firstDisplay) {
-    for (int n = firstDisplay; n < firstDisplay + 50; ++n) {
-      if (!QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) {
-        name_ = QStringLiteral(":%1").arg(n);
-        break;
-      }
-    }
-    server_.start(QStringLiteral("Xvfb"), {name_, QStringLiteral("-screen"), QStringLiteral("0"),
-                                           QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                                           QStringLiteral("tcp")});
-    if (!server_.waitForStarted()) return false;
+  // Starts Xvfb on a display that the server itself picks as free (-displayfd), so that servers started at the same
+  // time by other programs never race for a number; false when it does not come up. The argument is not needed any
+  // more and only kept for the callers.
+  bool Start(int /*unusedFirstDisplay*/ = 0, const QString& size = QStringLiteral("1024x768x24")) {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) return false;
+    // Only the write end goes to the server, under a number it is told.
+    const int serverEnd = fcntl(fds[1], F_DUPFD, 10);
+    ::close(fds[1]);
+    server_.setChildProcessModifier([serverEnd] { fcntl(serverEnd, F_SETFD, 0); });
+    server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QString::number(serverEnd),
+                                           QStringLiteral("-screen"), QStringLiteral("0"), size,
+                                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    const bool started = server_.waitForStarted();
+    ::close(serverEnd);
+    QByteArray number;
     QElapsedTimer clock;
     clock.start();
+    pollfd readable{fds[0], POLLIN, 0};
+    while (started && !number.endsWith('\n') && clock.elapsed() < 10000 && poll(&readable, 1, 100) >= 0) {
+      char c;
+      if ((readable.revents & (POLLIN | POLLHUP)) == 0) continue;
+      if (::read(fds[0], &c, 1) != 1) break;
+      number.append(c);
+    }
+    ::close(fds[0]);
+    if (!number.endsWith('\n')) return false;
+    name_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
     while (!(display_ = XOpenDisplay(name_.toLatin1().constData())) && clock.elapsed() < 10000) QThread::msleep(50);
     return display_ != nullptr;
   }

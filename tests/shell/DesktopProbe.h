@@ -1,0 +1,169 @@
+#pragma once
+// Reads what window managers and taskbars read of the game's windows: names, states, frames, and the screen itself.
+#ifdef GAME_HAVE_X11
+#include <QRect>
+#include <QString>
+#include <algorithm>
+#include <vector>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+class DesktopProbe {
+ public:
+  explicit DesktopProbe(Display* x) : x_(x) {}
+
+  Atom A(const char* name) const { return XInternAtom(x_, name, False); }
+
+  // 32-bit items of a property (atoms, windows, cardinals).
+  std::vector<unsigned long> Longs(Window w, const char* property) const {
+    std::vector<unsigned long> values;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(x_, w, A(property), 0, 1024, False, AnyPropertyType, &type, &format, &count, &after,
+                           &data) == Success &&
+        data && format == 32) {
+      const auto* items = reinterpret_cast<const unsigned long*>(data);
+      values.assign(items, items + count);
+    }
+    if (data) XFree(data);
+    return values;
+  }
+
+  QString Text(Window w, const char* property) const {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    QString text;
+    if (XGetWindowProperty(x_, w, A(property), 0, 1024, False, AnyPropertyType, &type, &format, &count, &after,
+                           &data) == Success &&
+        data && format == 8) {
+      text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<int>(count));
+    }
+    if (data) XFree(data);
+    return text;
+  }
+
+  bool HasState(Window w, const char* state) const {
+    for (unsigned long a : Longs(w, "_NET_WM_STATE")) {
+      if (a == A(state)) return true;
+    }
+    return false;
+  }
+
+  bool Viewable(Window w) const {
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(x_, w, &attributes) && attributes.map_state == IsViewable;
+  }
+
+  // Every top-level window of the game (its class is the program's), mapped or not.
+  std::vector<Window> GameWindows() const {
+    std::vector<Window> found;
+    Collect(DefaultRootWindow(x_), found);
+    return found;
+  }
+
+  // The game's window with this WM_NAME, mapped or not, or 0.
+  Window Named(const char* name) const {
+    for (Window w : GameWindows()) {
+      if (Text(w, "WM_NAME") == QString::fromUtf8(name)) return w;
+    }
+    return 0;
+  }
+
+  // Entries of the game that a taskbar or window switcher lists: managed (or, with no window manager, mapped)
+  // windows that neither skip the taskbar nor are transient for another window.
+  std::vector<Window> TaskbarEntries() const {
+    const std::vector<unsigned long> managed = Longs(DefaultRootWindow(x_), "_NET_CLIENT_LIST");
+    const bool hasManager = !Longs(DefaultRootWindow(x_), "_NET_SUPPORTING_WM_CHECK").empty();
+    std::vector<Window> entries;
+    for (Window w : GameWindows()) {
+      const bool listed = hasManager ? std::find(managed.begin(), managed.end(), w) != managed.end() : Viewable(w);
+      if (!listed || HasState(w, "_NET_WM_STATE_SKIP_TASKBAR")) continue;
+      Window owner = 0;
+      if (XGetTransientForHint(x_, w, &owner) && owner) continue;
+      entries.push_back(w);
+    }
+    return entries;
+  }
+
+  // The window's frame on the root: its client area and what the window manager says it put around it.
+  QRect Frame(Window w) const {
+    int x = 0, y = 0;
+    Window child;
+    XTranslateCoordinates(x_, w, DefaultRootWindow(x_), 0, 0, &x, &y, &child);
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(x_, w, &attributes);
+    std::vector<unsigned long> e = Longs(w, "_NET_FRAME_EXTENTS");
+    if (e.size() != 4) e = {0, 0, 0, 0};
+    return QRect(x - static_cast<int>(e[0]), y - static_cast<int>(e[2]),
+                 attributes.width + static_cast<int>(e[0] + e[1]), attributes.height + static_cast<int>(e[2] + e[3]));
+  }
+
+  QPoint ClientOrigin(Window w) const { return Frame(w).topLeft() + FrameOffset(w); }
+
+  QPoint FrameOffset(Window w) const {
+    std::vector<unsigned long> e = Longs(w, "_NET_FRAME_EXTENTS");
+    if (e.size() != 4) return {};
+    return {static_cast<int>(e[0]), static_cast<int>(e[2])};
+  }
+
+  // True when the window (or the frame around it) is what stands topmost at this point of the screen.
+  bool InFrontAt(Window w, QPoint at) const {
+    int x = 0, y = 0;
+    Window topLevel = 0;
+    XTranslateCoordinates(x_, DefaultRootWindow(x_), DefaultRootWindow(x_), at.x(), at.y(), &x, &y, &topLevel);
+    for (Window up = w; up;) {
+      if (up == topLevel) return true;
+      Window root, parent, *children = nullptr;
+      unsigned count = 0;
+      if (!XQueryTree(x_, up, &root, &parent, &children, &count)) return false;
+      if (children) XFree(children);
+      up = parent == root ? 0 : parent;
+    }
+    return false;
+  }
+
+  // Pixels of the screen that are not the empty root's black, outside the given area.
+  int LitPixelsOutside(const QRect& area) const {
+    const int width = DisplayWidth(x_, DefaultScreen(x_)), height = DisplayHeight(x_, DefaultScreen(x_));
+    XImage* image = XGetImage(x_, DefaultRootWindow(x_), 0, 0, width, height, AllPlanes, ZPixmap);
+    if (!image) return -1;
+    int lit = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        if (!area.contains(x, y) && (XGetPixel(image, x, y) & 0xffffff) != 0) ++lit;
+      }
+    }
+    XDestroyImage(image);
+    return lit;
+  }
+
+ private:
+  void Collect(Window from, std::vector<Window>& found) const {
+    XClassHint hint{};
+    if (XGetClassHint(x_, from, &hint)) {
+      const bool game = hint.res_class && QString::fromLatin1(hint.res_class) == QLatin1String("Game");
+      if (hint.res_name) XFree(hint.res_name);
+      if (hint.res_class) XFree(hint.res_class);
+      // Qt's own helper windows carry no WM_PROTOCOLS; the game's windows all take WM_DELETE_WINDOW.
+      if (game && !Longs(from, "WM_PROTOCOLS").empty()) {
+        found.push_back(from);
+        return;
+      }
+    }
+    Window root, parent, *children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(x_, from, &root, &parent, &children, &count)) {
+      for (unsigned i = 0; i < count; ++i) Collect(children[i], found);
+      if (children) XFree(children);
+    }
+  }
+
+  Display* x_;
+};
+#endif
