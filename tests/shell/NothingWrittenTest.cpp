@@ -242,11 +242,9 @@ TEST_F(NothingWritten, AGameAsAnotherUserWithEveryWritableFolderReadOnly) {
   // Every step with the first option, whose rightness the game draws: a right answer goes on, a wrong one ends the
   // game on road 1 when its message is clicked; the next marker then brings no question. Either way it ends.
   constexpr int kRoad = 1;
-  const char* const markers[] = {"Img1", "Img2", "Img3"};
-  static_assert(std::size(markers) == std::size_t(game::StepsOfRoad(kRoad)));
   const char* lastAnswered = nullptr;
   for (int step = 1; step <= game::StepsOfRoad(kRoad); ++step) {
-    const char* marker = markers[step - 1];
+    const char* marker = game::kMarkers[std::size_t(game::StepMarkerIndex(kRoad, step))].Name;
     ClickAt(mapAt + MarkerCentre(marker));
     const Window question = WaitForWindow("Question", Loaded(WalkMilliseconds(kRoad, step)));
     if (!question) {
@@ -263,7 +261,7 @@ TEST_F(NothingWritten, AGameAsAnotherUserWithEveryWritableFolderReadOnly) {
   }
   bool won = false;
   if (!Ended(0)) {
-    ClickAt(mapAt + MarkerCentre("Img19"));
+    ClickAt(mapAt + MarkerCentre(game::kMarkers[game::kTreasureMarker].Name));
     const Window message = WaitForWindow("Message", Loaded(WalkMilliseconds(kRoad, game::TreasureLeg(kRoad)) + 400));
     if (message) {
       ClickAt(Origin(message) + QPoint(225, 76));
