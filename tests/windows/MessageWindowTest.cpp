@@ -9,7 +9,6 @@
 
 #include "tests/support/GameHarness.h"
 #include "toolkit/Application.h"
-#include "toolkit/EndProgram.h"
 #include "toolkit/Pace.h"
 #include "windows/Forms.h"
 #include "windows/TForm4.h"
@@ -200,7 +199,9 @@ void EndUnder(int kind, Ending ending) {
   GameHarness harness;
   Form4 = new TForm4;
   Form4->Create(false);
-  toolkit::SetEndProgramObserver([] { std::fprintf(stderr, "ended\n"); });
+  harness.atEnd = [] { std::fprintf(stderr, "ended\n"); };
+  harness.ReportAtEnd();
+  harness.Snapshot();
   Form4->ShowMessageKind(kind);
   switch (ending) {
     case Ending::Click: {
@@ -228,7 +229,7 @@ TEST(MessageWindowDeathTest, FinalMessagesAndClosesEndTheProgramWithStatusZero) 
                                           {4, Ending::Timer}, {1, Ending::Close}, {3, Ending::Close}};
   for (const auto& [kind, ending] : cases) {
     SCOPED_TRACE(kind);
-    EXPECT_EXIT(EndUnder(kind, ending), testing::ExitedWithCode(0), "ended\n$");
+    EXPECT_EXIT(EndUnder(kind, ending), testing::ExitedWithCode(0), "ended\nSUMMARY messages= boxes=0\n$");
   }
 }
 
