@@ -98,7 +98,7 @@ if(GAME_TESTS AND NOT GAME_SANITIZE)
   find_program(GAME_DPKG_SHLIBDEPS dpkg-shlibdeps)
   if(GAME_DPKG_DEB AND GAME_DPKG_SHLIBDEPS)
     add_test(NAME package_test
-      COMMAND ${CMAKE_SOURCE_DIR}/tests/packaging/check_package.sh
+      COMMAND ${GAME_TEST_RUNNER} ${CMAKE_SOURCE_DIR}/tests/packaging/check_package.sh
         ${CMAKE_BINARY_DIR} ${GAME_PACKAGE} ${GAME_APP_ID} ${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE})
     # cpack first brings the build up to date, which must not relink a test program while it runs.
     set_tests_properties(package_test PROPERTIES TIMEOUT 900 RUN_SERIAL TRUE)

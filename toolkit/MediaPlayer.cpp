@@ -10,8 +10,29 @@
 #include "toolkit/Dispatch.h"
 
 namespace toolkit {
+namespace {
 
-MediaPlayer::MediaPlayer(QObject* parent, const QString& name) : QObject(parent) { setObjectName(name); }
+// GStreamer's automatic audio sink tries every sink in turn when no sound server answers, and JACK's client then
+// creates its database in the shared-memory folder. The music plays through the sound server or ALSA, never JACK;
+// a choice of the user's for that sink still wins. Set before the media backend starts, which reads it once.
+void LeaveJackOut() {
+  static const bool done = [] {
+    const QByteArray ranks = qgetenv("GST_PLUGIN_FEATURE_RANK");
+    if (!ranks.contains("jackaudiosink")) {
+      qputenv("GST_PLUGIN_FEATURE_RANK", ranks.isEmpty() ? QByteArray("jackaudiosink:NONE")
+                                                         : QByteArray("jackaudiosink:NONE,") + ranks);
+    }
+    return true;
+  }();
+  (void)done;
+}
+
+}  // namespace
+
+MediaPlayer::MediaPlayer(QObject* parent, const QString& name) : QObject(parent) {
+  setObjectName(name);
+  LeaveJackOut();
+}
 
 MediaPlayer::~MediaPlayer() {
   // The player goes before its output, and its last signals go nowhere.

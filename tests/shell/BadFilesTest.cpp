@@ -9,7 +9,6 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QMediaPlayer>
-#include <QTemporaryDir>
 #include <QThread>
 #include <cerrno>
 #include <cstdio>
@@ -350,11 +349,13 @@ namespace {
 
 // Started from another folder: the plain names are looked up there and fail; the font and crosses still load.
 void PlayFromAnotherFolder() {
-  GameHarness harness;
+  GameHarness harness(GameHarness::Options{}, QStringLiteral("game"));
   Checks checks;
   harness.ReportAtEnd();
-  QTemporaryDir elsewhere;
-  QDir::setCurrent(elsewhere.path());
+  // Inside the harness's scratch folder, which goes when the program ends.
+  const QString elsewhere = harness.Scratch() + QStringLiteral("/elsewhere");
+  QDir().mkpath(elsewhere);
+  QDir::setCurrent(elsewhere);
   const QString cwd = QDir::currentPath();
   auto missing = [&](const char* name) { return CannotOpen(cwd + QLatin1Char('/') + QLatin1String(name), ENOENT); };
   harness.Start();

@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 
@@ -23,6 +24,7 @@
 #include <unistd.h>
 
 #include "core/MapLayout.h"
+#include "core/Roads.h"
 
 #ifdef GAME_HAVE_X11
 #include "tests/shell/PrivateXServer.h"
@@ -36,6 +38,9 @@ constexpr uid_t kNobody = 65534;
 using FakeMotion = int (*)(Display*, int, int, int, unsigned long);
 using FakeButton = int (*)(Display*, unsigned, Bool, unsigned long);
 
+// The scratch folders of this test are named so; other runs of it (on a shared machine) hold their own users' files.
+const QString kScratchPrefix = QStringLiteral("nothing-written-");
+
 // Entries below the folder that the user nobody owns: what the game could have left behind.
 QSet<QString> OwnedByNobody(const QString& folder) {
   QSet<QString> found;
@@ -43,11 +48,36 @@ QSet<QString> OwnedByNobody(const QString& folder) {
                   QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QString path = it.next();
+    if (path.contains(QLatin1Char('/') + kScratchPrefix)) continue;
     struct stat status {};
     if (::lstat(QFile::encodeName(path).constData(), &status) == 0 && status.st_uid == kNobody) found.insert(path);
   }
   return found;
 }
+
+// True when every folder from the root down to this one lets other users through.
+bool OthersCanReach(const QString& folder) {
+  QString path = QFileInfo(folder).canonicalFilePath();
+  while (!path.isEmpty()) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !(status.st_mode & S_IXOTH)) return false;
+    if (path == QLatin1String("/")) break;
+    path = QFileInfo(path).path();
+  }
+  return true;
+}
+
+// Where the folder handed to the other user is made: the temporary folder when that user can reach it; a private one
+// (as libpam-tmpdir gives every login) is not, and then the system's shared temporary folder.
+QString ReachableTemporaryFolder() {
+  return OthersCanReach(QDir::tempPath()) ? QDir::tempPath() : QString::fromLatin1(P_tmpdir);
+}
+
+// The time a walk of this leg of the road takes at the program's pace: one waypoint every 500 ms.
+int WalkMilliseconds(int road, int leg) { return int(game::FindRouteLeg(road, leg).size() - 1) * 500; }
+
+// A wait for something that takes this long in the program, with room for a loaded machine (sanitizers, strace).
+int Loaded(int milliseconds) { return 2 * milliseconds + 20000; }
 
 class NothingWritten : public testing::Test {
  protected:
@@ -75,14 +105,26 @@ class NothingWritten : public testing::Test {
     if (xtst_) dlclose(xtst_);
   }
 
-  Window WaitForWindow(const char* title, int milliseconds = 30000) {
+  // The window once it is mapped; 0 after the time or as soon as the game has ended.
+  Window WaitForWindow(const char* title, int milliseconds) {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < milliseconds && game_.state() == QProcess::Running) {
       if (Window w = xserver_.FindWindow(title)) return w;
-      QThread::msleep(50);
+      game_.waitForFinished(50);
     }
     return 0;
+  }
+
+  // True once no window of this title is mapped (or the game has ended).
+  bool WaitUntilGone(const char* title, int milliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds && game_.state() == QProcess::Running) {
+      if (!xserver_.FindWindow(title)) return true;
+      game_.waitForFinished(50);
+    }
+    return game_.state() == QProcess::NotRunning;
   }
 
   QPoint Origin(Window window) {
@@ -122,7 +164,7 @@ QPoint MarkerCentre(const char* name) {
 }
 
 TEST_F(NothingWritten, AGameAsAnotherUserWithEveryWritableFolderReadOnly) {
-  QTemporaryDir scratch;
+  QTemporaryDir scratch(ReachableTemporaryFolder() + QLatin1Char('/') + kScratchPrefix + QStringLiteral("XXXXXX"));
   ASSERT_TRUE(scratch.isValid());
   const QString base = scratch.path();
   QFile::setPermissions(base, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
@@ -160,6 +202,8 @@ TEST_F(NothingWritten, AGameAsAnotherUserWithEveryWritableFolderReadOnly) {
   env.insert("XDG_DATA_HOME", base + "/readonly/data");
   env.insert("XDG_RUNTIME_DIR", base + "/readonly/runtime");
   env.insert("TMPDIR", base + "/readonly/tmp");
+  // A login session names its bus; with none, libdbus would start a bus of its own that outlives the game.
+  env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + base + "/no-session-bus");
   // LeakSanitizer cannot run under strace; the leak checks belong to the whole-game tests.
   env.insert("ASAN_OPTIONS", "detect_leaks=0");
   game_.setProcessEnvironment(env);
@@ -179,7 +223,7 @@ TEST_F(NothingWritten, AGameAsAnotherUserWithEveryWritableFolderReadOnly) {
   ASSERT_TRUE(game_.waitForStarted());
 
   // The story's Go, road 1, the road's Go.
-  const Window intro = WaitForWindow("SplashForm");
+  const Window intro = WaitForWindow("SplashForm", Loaded(30000));
   ASSERT_NE(intro, 0u) << "the intro window did not show:\n" << game_.readAll().toStdString();
   QThread::msleep(500);
   const QPoint introAt = Origin(intro);
@@ -187,7 +231,7 @@ TEST_F(NothingWritten, AGameAsAnotherUserWithEveryWritableFolderReadOnly) {
   ClickAt(go);
   ClickAt(introAt + QPoint(2 + 200 + 12, 2 + 360 + 12));
   ClickAt(go);
-  const Window map = WaitForWindow("Game");
+  const Window map = WaitForWindow("Game", Loaded(10000));
   ASSERT_NE(map, 0u);
   QElapsedTimer clock;
   clock.start();
@@ -195,36 +239,54 @@ TEST_F(NothingWritten, AGameAsAnotherUserWithEveryWritableFolderReadOnly) {
   const QPoint mapAt = Origin(map);
   ASSERT_GE(mapAt.x(), 0) << "the map did not come on screen";
 
-  // Every step with the first option: a right answer goes on, a wrong one ends the game on road 1.
-  for (const char* marker : {"Img1", "Img2", "Img3"}) {
+  // Every step with the first option, whose rightness the game draws: a right answer goes on, a wrong one ends the
+  // game on road 1 when its message is clicked; the next marker then brings no question. Either way it ends.
+  constexpr int kRoad = 1;
+  const char* lastAnswered = nullptr;
+  for (int step = 1; step <= game::StepsOfRoad(kRoad); ++step) {
+    const char* marker = game::kMarkers[std::size_t(game::StepMarkerIndex(kRoad, step))].Name;
     ClickAt(mapAt + MarkerCentre(marker));
-    const Window question = WaitForWindow("Question");
-    ASSERT_NE(question, 0u) << "no question at " << marker;
-    QThread::msleep(300);
-    ClickAt(Origin(question) + QPoint(3 + 16 + 12, 2 + 192 + 12));
-    const Window message = WaitForWindow("Message", 10000);
-    ASSERT_NE(message, 0u) << "no message after the answer at " << marker;
-    ClickAt(Origin(message) + QPoint(225, 76));
-    if (Ended(500)) {
-      std::cout << "played: dead at " << marker << "\n";
+    const Window question = WaitForWindow("Question", Loaded(WalkMilliseconds(kRoad, step)));
+    if (!question) {
+      ASSERT_TRUE(lastAnswered && Ended(0)) << "no question at " << marker;
       break;
     }
+    QThread::msleep(300);
+    ClickAt(Origin(question) + QPoint(3 + 16 + 12, 2 + 192 + 12));
+    const Window message = WaitForWindow("Message", Loaded(0));
+    ASSERT_NE(message, 0u) << "no message after the answer at " << marker;
+    ClickAt(Origin(message) + QPoint(225, 76));
+    lastAnswered = marker;
+    ASSERT_TRUE(WaitUntilGone("Message", Loaded(0))) << "the message after the answer at " << marker << " stays";
   }
+  bool won = false;
   if (!Ended(0)) {
-    ClickAt(mapAt + MarkerCentre("Img19"));
-    const Window won = WaitForWindow("Message");
-    ASSERT_NE(won, 0u) << "no won message";
-    ClickAt(Origin(won) + QPoint(225, 76));
-    std::cout << "played: won\n";
+    ClickAt(mapAt + MarkerCentre(game::kMarkers[game::kTreasureMarker].Name));
+    const Window message = WaitForWindow("Message", Loaded(WalkMilliseconds(kRoad, game::TreasureLeg(kRoad)) + 400));
+    if (message) {
+      ClickAt(Origin(message) + QPoint(225, 76));
+      won = true;
+      std::cout << "played: won\n";
+    } else {
+      ASSERT_TRUE(Ended(0)) << "no won message";
+    }
   }
-  ASSERT_TRUE(Ended(30000)) << "the game did not end";
+  if (!won) std::cout << "played: dead after the answer at " << lastAnswered << "\n";
+  ASSERT_TRUE(Ended(Loaded(5000))) << "the game did not end";
   EXPECT_EQ(game_.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(game_.exitCode(), 0) << game_.readAll().toStdString();
 
   // Nothing new that the user owns in the folders everyone may write to; the read-only ones stay empty.
   QSet<QString> after;
   for (const QString& folder : shared) after |= OwnedByNobody(folder);
-  EXPECT_TRUE((after - before).isEmpty()) << QStringList((after - before).values()).join(", ").toStdString();
+  const QStringList appeared = QStringList((after - before).values());
+  if (tracing) {
+    // The trace follows the game and every process it starts; on a shared machine other programs of the same user
+    // may write meanwhile, so what the trace does not show is only listed.
+    for (const QString& path : appeared) std::cout << "appeared meanwhile: " << path.toStdString() << "\n";
+  } else {
+    EXPECT_TRUE(appeared.isEmpty()) << appeared.join(", ").toStdString();
+  }
   for (const QString& kind : kinds) {
     EXPECT_TRUE(QDir(base + "/readonly/" + kind).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
   }
@@ -240,8 +302,9 @@ TEST_F(NothingWritten, AGameAsAnotherUserWithEveryWritableFolderReadOnly) {
       ASSERT_TRUE(log.open(QIODevice::ReadOnly));
       while (!log.atEnd()) {
         const QString line = QString::fromUtf8(log.readLine()).trimmed();
-        if (!writing.match(line).hasMatch() || line.contains(QLatin1String("\"/dev/")) ||
-            line.contains(QLatin1String("\"/proc/"))) {
+        // Devices and the kernel's files are no writes; the shared-memory folder is a folder like any other.
+        const bool device = line.contains(QLatin1String("\"/dev/")) && !line.contains(QLatin1String("\"/dev/shm/"));
+        if (!writing.match(line).hasMatch() || device || line.contains(QLatin1String("\"/proc/"))) {
           continue;
         }
         (line.contains(QLatin1String(" = -1 ")) ? attempts : done) << line;

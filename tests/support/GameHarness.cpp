@@ -55,6 +55,18 @@ GameHarness::GameHarness(Options options, const QString& subfolder) : options_(s
   toolkit::Pace::SetTimerScale(0.0);
   toolkit::ErrorBox::SetObserver([this](const QString& text) { boxes.append(text); });
   toolkit::NoticeBox::SetObserver([this](const QString&, const QString& text) { boxes.append(text); });
+  // A game that ends the program skips the destructors: the scratch copy goes at the end all the same.
+  toolkit::SetEndProgramObserver([this] {
+    if (reporting_) {
+      if (atEnd) atEnd();
+      // The windows are gone by now: the counters come from the last snapshot.
+      std::fprintf(stderr, "%s\n", finalSummary_.c_str());
+      for (const QString& box : boxes) std::fprintf(stderr, "BOX %s\n", box.toUtf8().constData());
+    }
+    std::fflush(stderr);
+    QDir::setCurrent(previousFolder_);
+    scratch_.remove();
+  });
 }
 
 GameHarness::~GameHarness() {
@@ -166,11 +178,4 @@ std::string GameHarness::Summary() const {
   return line;
 }
 
-void GameHarness::ReportAtEnd() {
-  toolkit::SetEndProgramObserver([this] {
-    if (atEnd) atEnd();
-    // The windows are gone by now: the counters come from the last snapshot.
-    std::fprintf(stderr, "%s\n", finalSummary_.c_str());
-    for (const QString& box : boxes) std::fprintf(stderr, "BOX %s\n", box.toUtf8().constData());
-  });
-}
+void GameHarness::ReportAtEnd() { reporting_ = true; }

@@ -24,6 +24,8 @@ class GameHarness {
   ~GameHarness();
 
   const QString& Folder() const { return folder_; }
+  // The scratch folder that holds the game's copy; it goes with the harness, or when the program ends.
+  QString Scratch() const { return scratch_.path(); }
   // Creates the four windows as the program does.
   void Start();
 
@@ -56,6 +58,7 @@ class GameHarness {
 
  private:
   std::string finalSummary_;
+  bool reporting_ = false;
   Options options_;
   QTemporaryDir scratch_;
   QString folder_;

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QEventLoop>
 #include <QTimer>
 
 #include "toolkit/Application.h"
+#include "toolkit/ErrorBox.h"
 #include "toolkit/Image.h"
 
 namespace {
@@ -75,6 +78,36 @@ TEST_F(HoverTrackerTest, NothingIsRaisedWhileAHandlerPumpsEventsOnlyOnceTheLoopI
   QTimer::singleShot(20, &loop, &QEventLoop::quit);
   loop.exec();
   EXPECT_EQ(log_.join(", ").toStdString(), "enter left");
+}
+
+TEST_F(HoverTrackerTest, WhileARealModalBoxRunsItsLoopNothingIsRaisedAndAfterwardsOneLeaveAndOneEnter) {
+  PointAt(left_, {50, 50});
+  Idle();
+  log_.clear();
+  toolkit::ErrorBox::SetObserver({});  // the box itself, with its own loop
+  QStringList duringTheBox;
+  int idleWaits = 0;
+  auto spare = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                                [&] { ++idleWaits; });
+  // Inside the box's loop: the box goes aside, the pointer crosses the right control and the left one and ends on
+  // the right one, each time with the loop left to wait; then the box is closed.
+  QTimer::singleShot(0, [&] {
+    if (QWidget* box = QApplication::activeModalWidget()) box->move(600, 400);
+  });
+  QTimer::singleShot(30, [&] { PointAt(right_, {10, 50}); });
+  QTimer::singleShot(60, [&] { PointAt(left_, {50, 50}); });
+  QTimer::singleShot(90, [&] { PointAt(right_, {60, 50}); });
+  QTimer::singleShot(150, [&] {
+    duringTheBox = log_;
+    if (QWidget* box = QApplication::activeModalWidget()) box->close();
+  });
+  toolkit::ErrorBox::Show(QStringLiteral("Something went wrong"));
+  QObject::disconnect(spare);
+  EXPECT_GE(idleWaits, 4) << "the box's loop did not wait between the moves";
+  EXPECT_EQ(duringTheBox.join(", ").toStdString(), "");
+  EXPECT_EQ(log_.join(", ").toStdString(), "");
+  Idle();
+  EXPECT_EQ(log_.join(", ").toStdString(), "leave left, enter right");
 }
 
 TEST_F(HoverTrackerTest, WhileAControlHoldsTheMouseOnlyItIsNotified) {

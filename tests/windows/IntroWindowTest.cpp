@@ -3,10 +3,15 @@
 
 #include <QFile>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <cstdio>
 
 #include "tests/support/GameHarness.h"
 #include "tests/toolkit/WidgetTestTools.h"
+#include "toolkit/EndProgram.h"
 #include "toolkit/PictureLoader.h"
 #include "windows/Forms.h"
 #include "windows/Story.h"
@@ -83,6 +88,52 @@ TEST(IntroWindow, StartPositionIsCentredOnAllScreensAndSeventyPixelsHigh) {
   for (const Row& row : rows) {
     EXPECT_EQ(TForm2::StartPosition(row.desktop, QSize(389, 512)), row.expected) << row.desktop.width();
   }
+}
+
+// Two screens side by side, the primary on the left and a wider one on its right.
+const QRect kPrimaryScreen(0, 0, 1280, 1024);
+const QRect kSecondScreen(1280, 0, 1920, 1080);
+
+// Runs in a program of its own on the two screens: the intro is centred on the pair, the map on the primary.
+void PlaceOnTwoScreens() {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  if (screens.size() != 2 || screens[0]->geometry() != kPrimaryScreen || screens[1]->geometry() != kSecondScreen) {
+    std::fprintf(stderr, "not the two screens (%d)\n", int(screens.size()));
+    toolkit::EndProgram();
+  }
+  GameHarness harness;
+  harness.Start();
+  const QRect desktop = kPrimaryScreen | kSecondScreen;
+  const QPoint intro(Form2->Left(), Form2->Top());
+  const QPoint expected((desktop.right() + 1 - Form2->OuterWidth()) / 2,
+                        (desktop.bottom() + 1 - Form2->OuterHeight()) / 2 - 70);
+  harness.ChooseRoad(1);
+  const int mapLeft = (kPrimaryScreen.width() - Form1->OuterWidth()) / 2;
+  std::fprintf(stderr, "intro at %d,%d (want %d,%d), map at %d (want %d)\n", intro.x(), intro.y(), expected.x(),
+               expected.y(), Form1->Left(), mapLeft);
+  std::fprintf(stderr, "%s\n", intro == expected && Form1->Left() == mapLeft ? "PLACED" : "MISPLACED");
+  toolkit::EndProgram();
+}
+
+TEST(IntroWindowDeathTest, OnTwoScreensTheIntroIsCentredOnThePairAndTheMapOnThePrimary) {
+  // The offscreen platform takes its screens from a file; a program of its own starts with them.
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QFile config(folder.filePath(QStringLiteral("screens.json")));
+  ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+  auto screen = [](const char* name, const QRect& r) {
+    return QStringLiteral(R"({"name": "%1", "x": %2, "y": %3, "width": %4, "height": %5, "logicalDpi": 96,)"
+                          R"( "logicalBaseDpi": 96, "dpr": 1})")
+        .arg(QLatin1String(name)).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+  };
+  config.write(QStringLiteral(R"({"screens": [%1, %2]})")
+                   .arg(screen("Left", kPrimaryScreen), screen("Right", kSecondScreen))
+                   .toUtf8());
+  config.close();
+  const QByteArray previous = qgetenv("QT_QPA_PLATFORM");
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+  EXPECT_EXIT(PlaceOnTwoScreens(), testing::ExitedWithCode(0), "\nPLACED\n");
+  qputenv("QT_QPA_PLATFORM", previous);
 }
 
 TEST(IntroWindow, GoWithoutARoadDoesNothing) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -200,15 +201,38 @@ TEST(MapWindow, TheMapIsCentredOnThePrimaryScreenWhenTheRoadIsChosen) {
   EXPECT_EQ(Form1->Top(), 2);
 }
 
+// Notes when its window is activated.
+class ActivationSeen : public QObject {
+ public:
+  bool seen = false;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::WindowActivate) seen = true;
+    return false;
+  }
+};
+
+// Activates the window as the platform does on a click, and returns the window active once that has settled.
+QWidget* ActiveAfterActivating(QWidget* window) {
+  ActivationSeen activation;
+  window->installEventFilter(&activation);
+  window->activateWindow();
+  const bool activated = QTest::qWaitFor([&] { return activation.seen; }, 2000);
+  window->removeEventFilter(&activation);
+  if (!activated) return nullptr;
+  // The handler's own activation goes through the platform's queue as well.
+  (void)QTest::qWaitFor([&] { return QApplication::activeWindow() != window; }, 300);
+  return QApplication::activeWindow();
+}
+
 TEST(MapWindow, WhileAQuestionIsOpenActivatingTheMapHandsFocusBack) {
   GameHarness harness;
   harness.Start();
-  QEvent activate(QEvent::WindowActivate);
-  QCoreApplication::sendEvent(Form1, &activate);  // before any question: nothing happens
+  // Before any question the map keeps the activation it is given.
+  EXPECT_EQ(ActiveAfterActivating(Form1), Form1);
   harness.ChooseRoad(1);
   harness.WalkToNextStep();
   ASSERT_TRUE(Form3->isVisible());
-  QCoreApplication::sendEvent(Form1, &activate);
+  EXPECT_EQ(ActiveAfterActivating(Form1), Form3);
   EXPECT_TRUE(Form3->isVisible());
 }
 

@@ -2,12 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QTest>
 #include <cstdio>
+#include <cstdlib>
 
 #include "tests/support/GameHarness.h"
 #include "toolkit/Application.h"
-#include "toolkit/EndProgram.h"
 #include "toolkit/Pace.h"
 #include "windows/Forms.h"
 #include "windows/TForm4.h"
@@ -131,6 +132,60 @@ TEST_F(MessageWindowTest, TheChestOpensClosesOpensAgainAndStaysOpen) {
   EXPECT_EQ(Form4->RxGIFAnimator1->CurrentFrame(), 3) << "a second win shows the chest standing still";
 }
 
+// Notes when the control comes into view.
+class ShownAt : public QObject {
+ public:
+  explicit ShownAt(const QElapsedTimer& clock) : clock_(clock) {}
+  qint64 at = -1;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show && at < 0) at = clock_.elapsed();
+    return false;
+  }
+
+ private:
+  const QElapsedTimer& clock_;
+};
+
+TEST_F(MessageWindowTest, InRealTimeTheChestOpensClosesOpensAgainAndStopsOnItsOpenFrame) {
+  // Each frame stays for its own delay: 100, 100, 440 and 100 ms, so the six changes come at about 100, 200, 640,
+  // 740, 840 and 940 ms after the chest is shown. A timer never fires early; a loaded machine may make it late.
+  const int kDelays[] = {100, 100, 440, 100, 100, 100};
+  const std::vector<int> kFrames = {2, 3, 4, 1, 2, 3};
+  constexpr qint64 kEarly = 5;    // the timer's own rounding
+  constexpr qint64 kLate = 750;   // room for a loaded machine, still short of a whole frame more per change
+  QElapsedTimer clock;
+  clock.start();
+  ShownAt shown(clock);
+  Form4->RxGIFAnimator1->installEventFilter(&shown);
+  std::vector<qint64> times;
+  std::vector<int> frames;
+  auto game = Form4->RxGIFAnimator1->OnFrameChanged;
+  Form4->RxGIFAnimator1->OnFrameChanged = [&](QWidget* sender) {
+    times.push_back(clock.elapsed() - shown.at);
+    frames.push_back(Form4->RxGIFAnimator1->CurrentFrame());
+    game(sender);
+  };
+  Form4->ShowMessageKind(4);
+  Form4->Timer1->SetEnabled(false);  // the win message would end the program after 5 s
+  ASSERT_GE(shown.at, 0) << "the chest was not shown";
+  (void)QTest::qWaitFor([&] { return times.size() >= kFrames.size(); }, 940 + 6 * kLate);
+  // Longer than any frame's delay: a chest still animating changes again meanwhile.
+  QTest::qWait(440 + 200);
+  Form4->RxGIFAnimator1->removeEventFilter(&shown);
+  EXPECT_EQ(frames, kFrames);
+  ASSERT_EQ(times.size(), kFrames.size());
+  qint64 expected = 0;
+  for (std::size_t i = 0; i < times.size(); ++i) {
+    SCOPED_TRACE(i);
+    expected += kDelays[i];
+    const qint64 since = i == 0 ? times[0] : times[i] - times[i - 1];
+    EXPECT_GE(since, kDelays[i] - kEarly) << "the frame before came too soon";
+    EXPECT_LE(times[i], expected + kLate);
+  }
+  EXPECT_EQ(Form4->RxGIFAnimator1->CurrentFrame(), 3);
+  EXPECT_FALSE(Form4->RxGIFAnimator1->Animate());
+}
+
 TEST_F(MessageWindowTest, TheChestWaitsOnItsFirstFrameWhileHidden) {
   Form4->RxGIFAnimator1->Step();
   EXPECT_EQ(Form4->RxGIFAnimator1->CurrentFrame(), 1);
@@ -144,12 +199,18 @@ void EndUnder(int kind, Ending ending) {
   GameHarness harness;
   Form4 = new TForm4;
   Form4->Create(false);
-  toolkit::SetEndProgramObserver([] { std::fprintf(stderr, "ended\n"); });
+  harness.atEnd = [] { std::fprintf(stderr, "ended\n"); };
+  harness.ReportAtEnd();
+  harness.Snapshot();
   Form4->ShowMessageKind(kind);
   switch (ending) {
-    case Ending::Click:
-      GameHarness::Click(Form4->ElLabel3);
+    case Ending::Click: {
+      // Where a player clicks: the middle of the window, on whatever the message shows there.
+      const QPoint middle = Form4->rect().center();
+      if (QWidget* there = Form4->childAt(middle); !there || !there->isVisible()) break;
+      QTest::mouseClick(Form4->windowHandle(), Qt::LeftButton, {}, middle);
       break;
+    }
     case Ending::Timer:
       Form4->Timer1->OnTimer(nullptr);
       break;
@@ -157,7 +218,10 @@ void EndUnder(int kind, Ending ending) {
       Form4->close();
       break;
   }
+  // Returning would let the windows' teardown end the program instead.
   std::fprintf(stderr, "still running\n");
+  std::fflush(stderr);
+  std::_Exit(1);
 }
 
 TEST(MessageWindowDeathTest, FinalMessagesAndClosesEndTheProgramWithStatusZero) {
@@ -165,7 +229,7 @@ TEST(MessageWindowDeathTest, FinalMessagesAndClosesEndTheProgramWithStatusZero) 
                                           {4, Ending::Timer}, {1, Ending::Close}, {3, Ending::Close}};
   for (const auto& [kind, ending] : cases) {
     SCOPED_TRACE(kind);
-    EXPECT_EXIT(EndUnder(kind, ending), testing::ExitedWithCode(0), "ended\n$");
+    EXPECT_EXIT(EndUnder(kind, ending), testing::ExitedWithCode(0), "ended\nSUMMARY messages= boxes=0\n$");
   }
 }
 
