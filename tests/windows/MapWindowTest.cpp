@@ -227,9 +227,9 @@ QWidget* ActiveAfterActivating(QWidget* window) {
 TEST(MapWindow, WhileAQuestionIsOpenActivatingTheMapHandsFocusBack) {
   GameHarness harness;
   harness.Start();
-  // Before any question the map keeps the activation it is given.
-  EXPECT_EQ(ActiveAfterActivating(Form1), Form1);
   harness.ChooseRoad(1);
+  // On screen and before any question, the map keeps the activation it is given.
+  EXPECT_EQ(ActiveAfterActivating(Form1), Form1);
   harness.WalkToNextStep();
   ASSERT_TRUE(Form3->isVisible());
   EXPECT_EQ(ActiveAfterActivating(Form1), Form3);
