@@ -1,6 +1,7 @@
 #pragma once
 // Reads what window managers and taskbars read of the game's windows: names, states, frames, and the screen itself.
 #ifdef GAME_HAVE_X11
+#include <QImage>
 #include <QRect>
 #include <QString>
 #include <algorithm>
@@ -126,6 +127,21 @@ class DesktopProbe {
       up = parent == root ? 0 : parent;
     }
     return false;
+  }
+
+  // What the screen shows in the area, as a player sees it; a null image unless the area lies wholly on the screen.
+  QImage Screenshot(const QRect& area) const {
+    const QRect screen(0, 0, DisplayWidth(x_, DefaultScreen(x_)), DisplayHeight(x_, DefaultScreen(x_)));
+    if (!screen.contains(area)) return {};
+    XImage* image = XGetImage(x_, DefaultRootWindow(x_), area.x(), area.y(), static_cast<unsigned>(area.width()),
+                              static_cast<unsigned>(area.height()), AllPlanes, ZPixmap);
+    if (!image) return {};
+    QImage shot(area.size(), QImage::Format_RGB32);
+    for (int y = 0; y < area.height(); ++y) {
+      for (int x = 0; x < area.width(); ++x) shot.setPixel(x, y, 0xff000000u | (XGetPixel(image, x, y) & 0xffffff));
+    }
+    XDestroyImage(image);
+    return shot;
   }
 
   // Pixels of the screen that are not the empty root's black, outside the given area.

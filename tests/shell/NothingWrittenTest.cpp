@@ -19,7 +19,6 @@
 #include <cstring>
 #include <iostream>
 
-#include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +26,7 @@
 #include "core/Roads.h"
 
 #ifdef GAME_HAVE_X11
+#include "tests/shell/FakePointer.h"
 #include "tests/shell/PrivateXServer.h"
 #include <X11/Xlib.h>
 
@@ -34,9 +34,6 @@ namespace {
 
 constexpr uid_t kNobody = 65534;
 
-// libXtst is loaded at run time: only its two calls are needed, and no development package.
-using FakeMotion = int (*)(Display*, int, int, int, unsigned long);
-using FakeButton = int (*)(Display*, unsigned, Bool, unsigned long);
 
 // The scratch folders of this test are named so; other runs of it (on a shared machine) hold their own users' files.
 const QString kScratchPrefix = QStringLiteral("nothing-written-");
@@ -86,11 +83,7 @@ class NothingWritten : public testing::Test {
     for (const char* tool : {"Xvfb", "setpriv"}) {
       if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) GTEST_SKIP() << tool << " is missing";
     }
-    xtst_ = dlopen("libXtst.so.6", RTLD_NOW);
-    if (!xtst_) GTEST_SKIP() << "libXtst.so.6 is missing";
-    motion_ = reinterpret_cast<FakeMotion>(dlsym(xtst_, "XTestFakeMotionEvent"));
-    button_ = reinterpret_cast<FakeButton>(dlsym(xtst_, "XTestFakeButtonEvent"));
-    ASSERT_TRUE(motion_ && button_);
+    if (!pointer_.Load()) GTEST_SKIP() << "libXtst.so.6 is missing";
     ASSERT_TRUE(xserver_.Start(190)) << "the X server did not come up";
     x_ = xserver_.X();
   }
@@ -100,9 +93,8 @@ class NothingWritten : public testing::Test {
       game_.kill();
       game_.waitForFinished();
     }
-    // The display's extension hooks live in libXtst: the connection goes first.
+    // The display's extension hooks live in libXtst: the connection goes before the pointer.
     xserver_.Stop();
-    if (xtst_) dlclose(xtst_);
   }
 
   // The window once it is mapped; 0 after the time or as soon as the game has ended.
@@ -134,26 +126,14 @@ class NothingWritten : public testing::Test {
     return {x, y};
   }
 
-  void ClickAt(QPoint at) {
-    motion_(x_, DefaultScreen(x_), at.x(), at.y(), 0);
-    XFlush(x_);
-    QThread::msleep(150);
-    button_(x_, 1, True, 0);
-    XFlush(x_);
-    QThread::msleep(60);
-    button_(x_, 1, False, 0);
-    XFlush(x_);
-    QThread::msleep(250);
-  }
+  void ClickAt(QPoint at) { pointer_.ClickAt(x_, at); }
 
   bool Ended(int milliseconds) { return game_.state() == QProcess::NotRunning || game_.waitForFinished(milliseconds); }
 
   PrivateXServer xserver_;
   QProcess game_;
   Display* x_ = nullptr;
-  void* xtst_ = nullptr;
-  FakeMotion motion_ = nullptr;
-  FakeButton button_ = nullptr;
+  FakePointer pointer_;
 };
 
 QPoint MarkerCentre(const char* name) {

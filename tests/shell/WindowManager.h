@@ -2,10 +2,14 @@
 // A window manager of a common Linux desktop, run on a private X server for the real-program tests.
 #ifdef GAME_HAVE_X11
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <csignal>
+#include <unistd.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -18,7 +22,7 @@ struct WindowManagerKind {
 
 inline const WindowManagerKind kNoWindowManager{"none", "", {}};
 inline const WindowManagerKind kMetacity{"metacity", "metacity", {"metacity", "--replace"}};
-// Xfce runs its window manager in a D-Bus session.
+// Xfce runs its window manager in a D-Bus session; the session's bus is the window manager's own (see Start).
 inline const WindowManagerKind kXfwm4{"xfwm4", "xfwm4", {"dbus-run-session", "--", "xfwm4", "--compositor=off"}};
 inline const WindowManagerKind kOpenbox{"openbox", "openbox", {"openbox"}};
 
@@ -37,12 +41,35 @@ class WindowManager {
     for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) {
       env.insert(QString::fromLatin1(name), home_.path());
     }
+    // No accessibility bridge: it would start an accessibility bus that outlives the session.
+    env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+    env.insert(QStringLiteral("GTK_A11Y"), QStringLiteral("none"));
     process_.setProcessEnvironment(env);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.setStandardOutputFile(QProcess::nullDevice());
+    // A process group of its own, so that whatever it starts ends with it.
+    process_.setChildProcessModifier([] { setsid(); });
     QStringList arguments = kind.command;
+    if (arguments.first() == QLatin1String("dbus-run-session")) {
+      // The standard session bus listens in the machine's /tmp and starts services on demand: this one listens in
+      // the window manager's own folder and starts nothing.
+      const QString config = home_.filePath(QStringLiteral("session-bus.conf"));
+      QFile file(config);
+      if (!file.open(QIODevice::WriteOnly)) return false;
+      file.write(QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
+                                "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                                "<busconfig><type>session</type><listen>unix:dir=%1</listen><auth>EXTERNAL</auth>"
+                                "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
+                                "<allow receive_sender=\"*\"/><allow own=\"*\"/>"
+                                "</policy></busconfig>\n")
+                     .arg(home_.path())
+                     .toUtf8());
+      file.close();
+      arguments.insert(1, QStringLiteral("--config-file=") + config);
+    }
     process_.start(arguments.takeFirst(), arguments);
     if (!process_.waitForStarted()) return false;
+    group_ = static_cast<pid_t>(process_.processId());
     const Atom check = XInternAtom(x, "_NET_SUPPORTING_WM_CHECK", False);
     const Atom frames = XInternAtom(x, "_NET_SUPPORTED", False);
     QElapsedTimer clock;
@@ -59,11 +86,13 @@ class WindowManager {
   }
 
   ~WindowManager() {
-    if (process_.state() != QProcess::NotRunning) {
-      process_.terminate();
-      if (!process_.waitForFinished(5000)) process_.kill();
-      process_.waitForFinished();
-    }
+    if (group_ <= 0) return;
+    ::kill(-group_, SIGTERM);
+    if (!process_.waitForFinished(5000)) process_.kill();
+    process_.waitForFinished();
+    // What the session started (its bus) ends with the group; whatever still holds on is stopped for good.
+    for (int i = 0; i < 100 && ::kill(-group_, 0) == 0; ++i) QThread::msleep(20);
+    if (::kill(-group_, 0) == 0) ::kill(-group_, SIGKILL);
   }
 
  private:
@@ -81,5 +110,6 @@ class WindowManager {
 
   QTemporaryDir home_;
   QProcess process_;
+  pid_t group_ = 0;
 };
 #endif

@@ -1,0 +1,192 @@
+#pragma once
+// The built program started from its own folder on a private X server, under a window manager or none, and a player
+// who clicks where the screen shows things. X11's macros clash with Qt's names: include this after any Qt widget header.
+#ifdef GAME_HAVE_X11
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cstring>
+#include <memory>
+
+#include "core/MapLayout.h"
+#include "tests/shell/DesktopProbe.h"
+#include "tests/shell/FakePointer.h"
+#include "tests/shell/PrivateXServer.h"
+#include "tests/shell/WindowManager.h"
+
+// Asks a window to close, as a window manager's close button does.
+inline void RequestClose(Display* display, Window window) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, window, False, NoEventMask, &event);
+  XFlush(display);
+}
+
+// The game's windows go away when it ends, at any moment: asking about one that is gone answers nothing. Any other
+// error is the test's own fault.
+inline int IgnoreGoneWindows(Display*, XErrorEvent* error) {
+  if (error->error_code != BadWindow && error->error_code != BadDrawable) {
+    ADD_FAILURE() << "X error " << static_cast<int>(error->error_code) << " of request "
+                  << static_cast<int>(error->request_code);
+  }
+  return 0;
+}
+
+inline QPoint MarkerCentre(const char* name) {
+  for (const game::MarkerInfo& m : game::kMarkers) {
+    if (std::strcmp(m.Name, name) == 0) return {m.Left + m.Width / 2, m.Top + m.Height / 2};
+  }
+  return {};
+}
+
+// How long a leg takes: 500 ms per walked waypoint, with room for a loaded machine.
+inline int WalkMilliseconds(int road, int leg) {
+  return static_cast<int>(game::FindRouteLeg(road, leg).size() - 1) * 500 + 15000;
+}
+
+class RealProgram : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) GTEST_SKIP() << "Xvfb is not installed";
+  }
+  void TearDown() override {
+    if (game_.state() != QProcess::NotRunning) {
+      game_.kill();
+      game_.waitForFinished();
+    }
+    // The display's extension hooks live in libXtst: the connection goes before the pointer.
+    xserver_.Stop();
+  }
+
+  void StartDesktop(const WindowManagerKind& kind) {
+    ASSERT_TRUE(xserver_.Start()) << "the X server did not come up";
+    x_ = xserver_.X();
+    XSetErrorHandler(IgnoreGoneWindows);
+    probe_ = std::make_unique<DesktopProbe>(x_);
+    ASSERT_TRUE(wm_.Start(kind, xserver_.Name(), x_)) << kind.name << " did not take the screen";
+  }
+
+  // The built program from its own folder; with a trace, under strace, which records the program's last system call
+  // (exit_group) with the call stack that led to it.
+  void StartGame(bool traced = false) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), xserver_.Name());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // LeakSanitizer cannot run under strace.
+    if (traced) env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    // No session bus: Qt would start one for this display, and it would outlive the game.
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
+    game_.setProcessEnvironment(env);
+    game_.setWorkingDirectory(QStringLiteral(GAME_OUTPUT_DIR));
+    game_.setProcessChannelMode(QProcess::MergedChannels);
+    const QString program = QStringLiteral(GAME_OUTPUT_DIR "/Game");
+    if (traced) {
+      // Only the first thread, which ends the program.
+      game_.start(QStringLiteral("strace"), {QStringLiteral("-k"), QStringLiteral("-qq"),
+                                             QStringLiteral("-e"), QStringLiteral("trace=exit_group"),
+                                             QStringLiteral("-o"), TracePath(), program});
+    } else {
+      game_.start(program, {});
+    }
+    ASSERT_TRUE(game_.waitForStarted());
+  }
+
+  QString TracePath() const { return scratch_.path() + QStringLiteral("/trace"); }
+
+  // The call stack of the program's end, innermost call first.
+  QString EndingStack() const {
+    QFile trace(TracePath());
+    if (!trace.open(QIODevice::ReadOnly)) return {};
+    const QStringList lines = QString::fromUtf8(trace.readAll()).split(QLatin1Char('\n'));
+    QString stack;
+    bool inside = false;
+    for (const QString& line : lines) {
+      if (line.contains(QLatin1String("exit_group("))) {
+        inside = true;
+        stack.clear();
+      } else if (inside && line.startsWith(QLatin1String(" > "))) {
+        stack += line + QLatin1Char('\n');
+      } else {
+        inside = false;
+      }
+    }
+    return stack;
+  }
+
+  template <typename Condition>
+  bool WaitFor(Condition condition, int milliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds && game_.state() == QProcess::Running) {
+      if (condition()) return true;
+      // Waiting on the program itself notices at once when it ends; no event loop runs here to tell.
+      game_.waitForFinished(50);
+    }
+    return condition();
+  }
+
+  Window WaitForMapped(const char* name, int milliseconds = 30000) {
+    Window found = 0;
+    WaitFor([&] { return (found = probe_->Named(name)) != 0 && probe_->Viewable(found); }, milliseconds);
+    return found && probe_->Viewable(found) ? found : 0;
+  }
+
+  bool Ended(int milliseconds) {
+    return game_.state() == QProcess::NotRunning || game_.waitForFinished(milliseconds);
+  }
+
+  void ExpectEndedWithZero() {
+    ASSERT_TRUE(Ended(20000)) << "the program did not end";
+    EXPECT_EQ(game_.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game_.exitCode(), 0) << game_.readAll().toStdString();
+  }
+
+  void MovePointer(QPoint to) {
+    ASSERT_TRUE(pointer_.Load()) << "libXtst.so.6 is missing";
+    pointer_.MoveTo(x_, to);
+  }
+
+  void ClickAt(QPoint at) {
+    ASSERT_TRUE(pointer_.Load()) << "libXtst.so.6 is missing";
+    pointer_.ClickAt(x_, at);
+  }
+
+  // The story's Go, road 1, the road's Go.
+  void ChooseRoadOne(Window intro) {
+    const QPoint introAt = probe_->ClientOrigin(intro);
+    const QPoint go = introAt + QPoint(2 + 296 + 37, 2 + 471 + 12);
+    ClickAt(go);
+    ClickAt(introAt + QPoint(2 + 200 + 12, 2 + 360 + 12));
+    ClickAt(go);
+  }
+
+  void ExpectOneEntryReadingGame(const char* when) {
+    const std::vector<Window> entries = probe_->TaskbarEntries();
+    ASSERT_EQ(entries.size(), 1u) << when;
+    EXPECT_EQ(probe_->Text(entries[0], "_NET_WM_NAME"), QStringLiteral("Game")) << when;
+  }
+
+  void ExpectCaption(Window w, const char* caption) {
+    EXPECT_EQ(probe_->Text(w, "WM_NAME"), QString::fromUtf8(caption));
+    EXPECT_EQ(probe_->Text(w, "_NET_WM_NAME"), QString::fromUtf8(caption));
+  }
+
+  QTemporaryDir scratch_;
+  WindowManager wm_;
+  PrivateXServer xserver_;
+  std::unique_ptr<DesktopProbe> probe_;
+  QProcess game_;
+  Display* x_ = nullptr;
+  FakePointer pointer_;
+};
+#endif
