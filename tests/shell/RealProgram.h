@@ -141,6 +141,16 @@ class RealProgram : public testing::Test {
     return found && probe_->Viewable(found) ? found : 0;
   }
 
+  // The game started and its story on show for a moment, as a player first sees it; the intro and the map window.
+  void StartToTheStory(Window& intro, Window& map) {
+    StartGame();
+    intro = WaitForMapped("SplashForm");
+    ASSERT_NE(intro, 0u) << "the intro window did not show:\n" << game_.readAll().toStdString();
+    QThread::msleep(700);
+    map = probe_->Named("Game");
+    ASSERT_NE(map, 0u) << "the map window does not exist";
+  }
+
   bool Ended(int milliseconds) {
     return game_.state() == QProcess::NotRunning || game_.waitForFinished(milliseconds);
   }

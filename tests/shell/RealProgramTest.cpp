@@ -21,14 +21,10 @@ class OnDesktop : public RealProgram, public testing::WithParamInterface<WindowM
 };
 
 TEST_P(OnDesktop, TheStoryAloneThenTheMapThenQuestionAndMessageEachInItsPlaceWithOneTaskbarEntry) {
-  StartGame();
-  const Window intro = WaitForMapped("SplashForm");
-  ASSERT_NE(intro, 0u) << "the intro window did not show:\n" << game_.readAll().toStdString();
-  QThread::msleep(700);
+  Window intro = 0, map = 0;
+  ASSERT_NO_FATAL_FAILURE(StartToTheStory(intro, map));
 
   // The story alone: the map is not on the display at all, and the one taskbar entry is the intro's, "Game".
-  const Window map = probe_->Named("Game");
-  ASSERT_NE(map, 0u) << "the map window does not exist";
   EXPECT_FALSE(probe_->Viewable(map)) << "the map is on the display before a road is chosen";
   EXPECT_EQ(probe_->Text(intro, "WM_NAME"), QStringLiteral("SplashForm"));
   ExpectOneEntryReadingGame("with the story up");

@@ -109,12 +109,8 @@ class WinOnDesktop : public RealProgram, public testing::WithParamInterface<Wind
 };
 
 TEST_P(WinOnDesktop, AWholeGameToTheWinTakesTheMapOffTheScreenAndEndsWhenTheWinMessageIsClicked) {
-  StartGame();
-  const Window intro = WaitForMapped("SplashForm");
-  ASSERT_NE(intro, 0u) << "the intro window did not show:\n" << game_.readAll().toStdString();
-  QThread::msleep(700);
-  const Window map = probe_->Named("Game");
-  ASSERT_NE(map, 0u) << "the map window does not exist";
+  Window intro = 0, map = 0;
+  ASSERT_NO_FATAL_FAILURE(StartToTheStory(intro, map));
 
   // Road 1, the shortest whole game.
   const int road = 1;
