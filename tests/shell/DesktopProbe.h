@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QString>
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include <X11/Xatom.h>
@@ -90,6 +91,24 @@ class DesktopProbe {
       entries.push_back(w);
     }
     return entries;
+  }
+
+  // What a taskbar reads of each of the game's windows, for a failure's report.
+  std::string DescribeWindows() const {
+    const std::vector<unsigned long> managed = Longs(DefaultRootWindow(x_), "_NET_CLIENT_LIST");
+    std::string report;
+    for (Window w : GameWindows()) {
+      report += "\n  " + Text(w, "WM_NAME").toStdString() + (Viewable(w) ? ", viewable" : ", not viewable");
+      if (std::find(managed.begin(), managed.end(), w) != managed.end()) report += ", managed";
+      for (unsigned long a : Longs(w, "_NET_WM_STATE")) {
+        char* name = XGetAtomName(x_, static_cast<Atom>(a));
+        if (name) report += std::string(", ") + name;
+        if (name) XFree(name);
+      }
+      Window owner = 0;
+      if (XGetTransientForHint(x_, w, &owner) && owner) report += ", transient";
+    }
+    return report;
   }
 
   // The window's frame on the root: its client area and what the window manager says it put around it.

@@ -182,7 +182,7 @@ class RealProgram : public testing::Test {
 
   void ExpectOneEntryReadingGame(const char* when) {
     const std::vector<Window> entries = probe_->TaskbarEntries();
-    ASSERT_EQ(entries.size(), 1u) << when;
+    ASSERT_EQ(entries.size(), 1u) << when << probe_->DescribeWindows();
     EXPECT_EQ(probe_->Text(entries[0], "_NET_WM_NAME"), QStringLiteral("Game")) << when;
   }
 

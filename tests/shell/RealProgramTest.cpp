@@ -94,7 +94,7 @@ TEST_P(OnDesktop, TheStoryAloneThenTheMapThenQuestionAndMessageEachInItsPlaceWit
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, OnDesktop,
-                         testing::Values(kNoWindowManager, kMetacity, kXfwm4, kOpenbox),
+                         testing::Values(kNoWindowManager, kMetacity, kXfwm4, kOpenbox, kKwin),
                          [](const testing::TestParamInfo<WindowManagerKind>& info) { return info.param.name; });
 
 // How the program ends: always through its own ending, with status 0.

@@ -165,7 +165,7 @@ TEST_P(WinOnDesktop, AWholeGameToTheWinTakesTheMapOffTheScreenAndEndsWhenTheWinM
 
 // Each desktop's game is a test program of its own in the suite, so that the long walks run side by side.
 INSTANTIATE_TEST_SUITE_P(WindowManagers, WinOnDesktop,
-                         testing::Values(kNoWindowManager, kMetacity, kXfwm4, kOpenbox),
+                         testing::Values(kNoWindowManager, kMetacity, kXfwm4, kOpenbox, kKwin),
                          [](const testing::TestParamInfo<WindowManagerKind>& info) { return info.param.name; });
 
 }  // namespace

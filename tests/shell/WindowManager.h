@@ -25,6 +25,9 @@ inline const WindowManagerKind kMetacity{"metacity", "metacity", {"metacity", "-
 // Xfce runs its window manager in a D-Bus session; the session's bus is the window manager's own (see Start).
 inline const WindowManagerKind kXfwm4{"xfwm4", "xfwm4", {"dbus-run-session", "--", "xfwm4", "--compositor=off"}};
 inline const WindowManagerKind kOpenbox{"openbox", "openbox", {"openbox"}};
+// KDE's window manager, also in a D-Bus session; the set-up does not install it (it is large), so its tests run
+// where it is installed.
+inline const WindowManagerKind kKwin{"kwin", "kwin_x11", {"dbus-run-session", "--", "kwin_x11", "--replace"}};
 
 class WindowManager {
  public:
@@ -41,6 +44,10 @@ class WindowManager {
     for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) {
       env.insert(QString::fromLatin1(name), home_.path());
     }
+    // A Qt window manager (kwin) must not inherit the tests' off-screen platform; no compositing, so that the screen
+    // holds what is drawn.
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("KWIN_COMPOSE"), QStringLiteral("N"));
     // No accessibility bridge: it would start an accessibility bus that outlives the session.
     env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
     env.insert(QStringLiteral("GTK_A11Y"), QStringLiteral("none"));
