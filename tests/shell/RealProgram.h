@@ -199,4 +199,15 @@ class RealProgram : public testing::Test {
   Display* x_ = nullptr;
   FakePointer pointer_;
 };
+
+// The program on each desktop a test is instantiated with; skipped where that window manager is not installed.
+class ProgramOnDesktop : public RealProgram, public testing::WithParamInterface<WindowManagerKind> {
+ protected:
+  void SetUp() override {
+    RealProgram::SetUp();
+    if (IsSkipped()) return;
+    if (!WindowManager::Installed(GetParam())) GTEST_SKIP() << GetParam().program << " is not installed";
+    StartDesktop(GetParam());
+  }
+};
 #endif

@@ -10,15 +10,7 @@
 
 namespace {
 
-class OnDesktop : public RealProgram, public testing::WithParamInterface<WindowManagerKind> {
- protected:
-  void SetUp() override {
-    RealProgram::SetUp();
-    if (IsSkipped()) return;
-    if (!WindowManager::Installed(GetParam())) GTEST_SKIP() << GetParam().program << " is not installed";
-    StartDesktop(GetParam());
-  }
-};
+using OnDesktop = ProgramOnDesktop;
 
 TEST_P(OnDesktop, TheStoryAloneThenTheMapThenQuestionAndMessageEachInItsPlaceWithOneTaskbarEntry) {
   Window intro = 0, map = 0;

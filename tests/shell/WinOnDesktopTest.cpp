@@ -68,15 +68,13 @@ int DifferingPixels(const QImage& a, const QImage& b) {
   return differing;
 }
 
-class WinOnDesktop : public RealProgram, public testing::WithParamInterface<WindowManagerKind> {
+class WinOnDesktop : public ProgramOnDesktop {
  protected:
   void SetUp() override {
-    RealProgram::SetUp();
-    if (IsSkipped()) return;
-    if (!WindowManager::Installed(GetParam())) GTEST_SKIP() << GetParam().program << " is not installed";
+    ProgramOnDesktop::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     lookAlike_ = std::make_unique<QuestionLookAlike>();
     ASSERT_TRUE(lookAlike_->Ready()) << "the game's font or background picture is missing from its folder";
-    StartDesktop(GetParam());
   }
 
   // The variant of the step whose drawing matches the screen and no other's; 0 when none stands out so, with what
