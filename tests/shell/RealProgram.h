@@ -1,6 +1,7 @@
 #pragma once
 // The built program started from its own folder on a private X server, under a window manager or none, and a player
-// who clicks where the screen shows things. X11's macros clash with Qt's names: include this after any Qt widget header.
+// who clicks where the screen shows things. X11's macros clash with Qt's names: include this after any Qt widget
+// header.
 #ifdef GAME_HAVE_X11
 #include <gtest/gtest.h>
 
