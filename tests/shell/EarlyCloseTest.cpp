@@ -7,8 +7,11 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <algorithm>
+#include <csignal>
 #include <memory>
 #include <vector>
+
+#include <sys/prctl.h>
 
 #ifdef GAME_HAVE_X11
 #include "tests/shell/RealProgram.h"
@@ -24,9 +27,9 @@ class EarlyClose : public testing::Test {
     const int processors = std::max(1, QThread::idealThreadCount());
     for (int i = 0; i < processors; ++i) {
       auto& spinner = spinners_.emplace_back(std::make_unique<QProcess>());
-      // timeout ends it even when this test program dies before its TearDown.
-      spinner->start(QStringLiteral("timeout"), {QStringLiteral("120"), QStringLiteral("sh"), QStringLiteral("-c"),
-                                                 QStringLiteral("while :; do :; done")});
+      // The shell spins by itself (no child to outlive a kill), and it dies with this test program if that dies first.
+      spinner->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+      spinner->start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
       ASSERT_TRUE(spinner->waitForStarted());
     }
   }

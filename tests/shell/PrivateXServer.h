@@ -5,9 +5,11 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <X11/Xlib.h>
@@ -23,7 +25,12 @@ class PrivateXServer {
     // Only the write end goes to the server, under a number it is told.
     const int serverEnd = fcntl(fds[1], F_DUPFD, 10);
     ::close(fds[1]);
-    server_.setChildProcessModifier([serverEnd] { fcntl(serverEnd, F_SETFD, 0); });
+    // The server goes with this test program even when it is killed: then its window manager and game lose their
+    // display and end too.
+    server_.setChildProcessModifier([serverEnd] {
+      fcntl(serverEnd, F_SETFD, 0);
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
+    });
     server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QString::number(serverEnd),
                                            QStringLiteral("-screen"), QStringLiteral("0"), size,
                                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
