@@ -195,7 +195,9 @@ def check():
     assert font["name"].getDebugName(1) == FAMILY and font["name"].getDebugName(2) == STYLE
     cmap = font.getBestCmap()
     russian = [chr(c) for c in range(0x410, 0x450)] + ["\u0401", "\u0451"]
-    missing = [ch for ch in russian + ["\u2019"] + [chr(c) for c in range(0x20, 0x7F)] if ord(ch) not in cmap]
+    # Besides Russian and ASCII, the story's guillemets and the typographic apostrophe.
+    shown = russian + ["\u00ab", "\u00bb", "\u2019"] + [chr(c) for c in range(0x20, 0x7F)]
+    missing = [ch for ch in shown if ord(ch) not in cmap]
     assert not missing, missing
     print("%s: %d bytes, %d glyphs" % (os.path.normpath(OUTPUT), os.path.getsize(OUTPUT), len(font.getGlyphOrder())))
 
