@@ -4,7 +4,6 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QThread>
 #include <algorithm>
 #include <csignal>
@@ -18,11 +17,12 @@
 
 namespace {
 
-class EarlyClose : public testing::Test {
+class EarlyClose : public RealProgram {
  protected:
   void SetUp() override {
-    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) GTEST_SKIP() << "Xvfb is not installed";
-    ASSERT_TRUE(xserver_.Start()) << "the X server did not come up";
+    RealProgram::SetUp();
+    if (IsSkipped()) return;
+    StartDesktop(kNoWindowManager);
     // One spinning process per processor: the game's threads then wait for their turns as on a busy desktop.
     const int processors = std::max(1, QThread::idealThreadCount());
     for (int i = 0; i < processors; ++i) {
@@ -39,26 +39,11 @@ class EarlyClose : public testing::Test {
       spinner->kill();
       spinner->waitForFinished();
     }
-    if (game_.state() != QProcess::NotRunning) {
-      game_.kill();
-      game_.waitForFinished();
-    }
-    xserver_.Stop();
+    RealProgram::TearDown();
   }
 
-  void StartGame() {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), xserver_.Name());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
-    game_.setProcessEnvironment(env);
-    game_.setWorkingDirectory(QStringLiteral(GAME_OUTPUT_DIR));
-    game_.setProcessChannelMode(QProcess::MergedChannels);
-    game_.start(QStringLiteral(GAME_OUTPUT_DIR "/Game"), {});
-    ASSERT_TRUE(game_.waitForStarted());
-  }
-
-  // The intro the moment it is viewable, looked for every millisecond; 0 when it never comes.
+  // The intro the moment it is viewable, looked for every millisecond (the fixture's waits look every 50); 0 when it
+  // never comes.
   Window WaitForIntro() {
     QElapsedTimer clock;
     clock.start();
@@ -69,9 +54,7 @@ class EarlyClose : public testing::Test {
     return 0;
   }
 
-  PrivateXServer xserver_;
   std::vector<std::unique_ptr<QProcess>> spinners_;
-  QProcess game_;
 };
 
 TEST_F(EarlyClose, EveryCloseRequestToTheIntroJustAfterItAppearsEndsTheProgramWithStatusZero) {
@@ -90,7 +73,7 @@ TEST_F(EarlyClose, EveryCloseRequestToTheIntroJustAfterItAppearsEndsTheProgramWi
       const Window intro = WaitForIntro();
       ASSERT_NE(intro, 0u) << "the intro never came on screen: " << game_.readAll().toStdString();
       QThread::msleep(static_cast<unsigned long>(delay));
-      RequestClose(xserver_.X(), intro);
+      RequestClose(x_, intro);
       // The program ends within a blink; five seconds leave room for the busy machine.
       if (!game_.waitForFinished(5000)) {
         ++lost;

@@ -16,7 +16,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <cstdio>
-#include <cstring>
 #include <iostream>
 
 #include <sys/stat.h>
@@ -27,6 +26,7 @@
 
 #ifdef GAME_HAVE_X11
 #include "tests/shell/FakePointer.h"
+#include "tests/shell/PlayerTargets.h"
 #include "tests/shell/PrivateXServer.h"
 #include <X11/Xlib.h>
 
@@ -136,13 +136,6 @@ class NothingWritten : public testing::Test {
   FakePointer pointer_;
 };
 
-QPoint MarkerCentre(const char* name) {
-  for (const game::MarkerInfo& m : game::kMarkers) {
-    if (std::strcmp(m.Name, name) == 0) return {m.Left + m.Width / 2, m.Top + m.Height / 2};
-  }
-  return {};
-}
-
 TEST_F(NothingWritten, AGameAsAnotherUserWithEveryWritableFolderReadOnly) {
   QTemporaryDir scratch(ReachableTemporaryFolder() + QLatin1Char('/') + kScratchPrefix + QStringLiteral("XXXXXX"));
   ASSERT_TRUE(scratch.isValid());
@@ -232,19 +225,19 @@ TEST_F(NothingWritten, AGameAsAnotherUserWithEveryWritableFolderReadOnly) {
       break;
     }
     QThread::msleep(300);
-    ClickAt(Origin(question) + QPoint(3 + 16 + 12, 2 + 192 + 12));
+    ClickAt(Origin(question) + OptionCircle(1));
     const Window message = WaitForWindow("Message", Loaded(0));
     ASSERT_NE(message, 0u) << "no message after the answer at " << marker;
-    ClickAt(Origin(message) + QPoint(225, 76));
+    ClickAt(Origin(message) + MessageMiddle());
     lastAnswered = marker;
     ASSERT_TRUE(WaitUntilGone("Message", Loaded(0))) << "the message after the answer at " << marker << " stays";
   }
   bool won = false;
   if (!Ended(0)) {
-    ClickAt(mapAt + MarkerCentre(game::kMarkers[game::kTreasureMarker].Name));
+    ClickAt(mapAt + TreasureCentre());
     const Window message = WaitForWindow("Message", Loaded(WalkMilliseconds(kRoad, game::TreasureLeg(kRoad)) + 400));
     if (message) {
-      ClickAt(Origin(message) + QPoint(225, 76));
+      ClickAt(Origin(message) + MessageMiddle());
       won = true;
       std::cout << "played: won\n";
     } else {

@@ -11,12 +11,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
-#include <cstring>
 #include <memory>
 
 #include "core/MapLayout.h"
 #include "tests/shell/DesktopProbe.h"
 #include "tests/shell/FakePointer.h"
+#include "tests/shell/PlayerTargets.h"
 #include "tests/shell/PrivateXServer.h"
 #include "tests/shell/WindowManager.h"
 
@@ -43,13 +43,6 @@ inline int IgnoreGoneWindows(Display*, XErrorEvent* error) {
   return 0;
 }
 
-inline QPoint MarkerCentre(const char* name) {
-  for (const game::MarkerInfo& m : game::kMarkers) {
-    if (std::strcmp(m.Name, name) == 0) return {m.Left + m.Width / 2, m.Top + m.Height / 2};
-  }
-  return {};
-}
-
 // How long a leg takes: 500 ms per walked waypoint, with room for a loaded machine.
 inline int WalkMilliseconds(int road, int leg) {
   return static_cast<int>(game::FindRouteLeg(road, leg).size() - 1) * 500 + 15000;
@@ -70,6 +63,7 @@ class RealProgram : public testing::Test {
   }
 
   void StartDesktop(const WindowManagerKind& kind) {
+    ASSERT_TRUE(pointer_.Load()) << "libXtst.so.6 is missing";
     ASSERT_TRUE(xserver_.Start()) << "the X server did not come up";
     x_ = xserver_.X();
     XSetErrorHandler(IgnoreGoneWindows);
@@ -162,15 +156,8 @@ class RealProgram : public testing::Test {
     EXPECT_EQ(game_.exitCode(), 0) << game_.readAll().toStdString();
   }
 
-  void MovePointer(QPoint to) {
-    ASSERT_TRUE(pointer_.Load()) << "libXtst.so.6 is missing";
-    pointer_.MoveTo(x_, to);
-  }
-
-  void ClickAt(QPoint at) {
-    ASSERT_TRUE(pointer_.Load()) << "libXtst.so.6 is missing";
-    pointer_.ClickAt(x_, at);
-  }
+  void MovePointer(QPoint to) { pointer_.MoveTo(x_, to); }
+  void ClickAt(QPoint at) { pointer_.ClickAt(x_, at); }
 
   // The story's Go, road 1, the road's Go.
   void ChooseRoadOne(Window intro) {

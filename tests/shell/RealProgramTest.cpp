@@ -68,7 +68,7 @@ TEST_P(OnDesktop, TheStoryAloneThenTheMapThenQuestionAndMessageEachInItsPlaceWit
   EXPECT_TRUE(probe_->InFrontAt(question, probe_->Frame(question).center())) << "the question went behind the map";
 
   // The first option: the outcome comes up at its place, with a caption bar and no entry of its own.
-  ClickAt(probe_->ClientOrigin(question) + QPoint(3 + 16 + 12, 2 + 192 + 12));
+  ClickAt(probe_->ClientOrigin(question) + OptionCircle(1));
   const Window message = WaitForMapped("Message", 10000);
   ASSERT_NE(message, 0u) << "no message after the answer";
   QThread::msleep(300);

@@ -138,12 +138,12 @@ TEST_P(WinOnDesktop, AWholeGameToTheWinTakesTheMapOffTheScreenAndEndsWhenTheWinM
     ASSERT_NE(variant, 0) << "the question on show is none of the step's, or cannot be told apart:" << report;
     EXPECT_NE(variant, game::kVariantsPerStep) << "the last variant is never asked";
     const int right = game::LookupEntry(road, step, variant)->CorrectOption;
-    ClickAt(probe_->ClientOrigin(question) + QPoint(3 + 16 + 12, 2 + 160 + 32 * right + 12));
+    ClickAt(probe_->ClientOrigin(question) + OptionCircle(right));
 
     const Window message = WaitForMapped("Message", 10000);
     ASSERT_NE(message, 0u) << "no message after the answer";
     EXPECT_FALSE(probe_->Viewable(question));
-    ClickAt(probe_->ClientOrigin(message) + QPoint(225, 76));
+    ClickAt(probe_->ClientOrigin(message) + MessageMiddle());
     ASSERT_TRUE(WaitFor([&] { return !probe_->Viewable(message); }, 6000)) << "the message stayed";
     // A wrong answer's message would end the game at the click.
     ASSERT_FALSE(Ended(1000)) << "the answer ended the game";
@@ -151,13 +151,13 @@ TEST_P(WinOnDesktop, AWholeGameToTheWinTakesTheMapOffTheScreenAndEndsWhenTheWinM
   }
 
   // The treasure: the walk, the pause, and the win with the map gone from the screen.
-  ClickAt(mapAt + MarkerCentre("Img19"));
+  ClickAt(mapAt + TreasureCentre());
   const Window message = WaitForMapped("Message", WalkMilliseconds(road, game::TreasureLeg(road)) + 400);
   ASSERT_NE(message, 0u) << "no win message after the treasure walk";
   EXPECT_FALSE(probe_->Viewable(map)) << "the map is on the display at the win";
   EXPECT_EQ(probe_->LitPixelsOutside(probe_->Frame(message)), 0) << "something besides the message is on the screen";
   ASSERT_FALSE(game_.waitForFinished(0)) << "the game ended before its win message was clicked";
-  ClickAt(probe_->ClientOrigin(message) + QPoint(225, 76));
+  ClickAt(probe_->ClientOrigin(message) + MessageMiddle());
   ExpectEndedWithZero();
 }
 
