@@ -5,9 +5,9 @@
 
 #include "toolkit/Pace.h"
 #include "windows/Forms.h"
-#include "windows/TForm1.h"
-#include "windows/TForm3.h"
-#include "windows/TForm4.h"
+#include "windows/MapWindow.h"
+#include "windows/QuestionWindow.h"
+#include "windows/MessageWindow.h"
 
 void GameWindows::SetMarkerVisible(int markerIndex, bool visible) {
   if (markerIndex >= 0 && markerIndex < game::kMarkerCount) Form1->Markers[markerIndex]->setVisible(visible);

@@ -5,10 +5,10 @@
 
 #include "tests/support/GameHarness.h"
 #include "windows/Forms.h"
-#include "windows/TForm1.h"
-#include "windows/TForm2.h"
-#include "windows/TForm3.h"
-#include "windows/TForm4.h"
+#include "windows/MapWindow.h"
+#include "windows/IntroWindow.h"
+#include "windows/QuestionWindow.h"
+#include "windows/MessageWindow.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "tests/support/GameHarness.h"
 #include "toolkit/Application.h"
 #include "windows/Forms.h"
-#include "windows/TForm1.h"
-#include "windows/TForm3.h"
-#include "windows/TForm4.h"
+#include "windows/MapWindow.h"
+#include "windows/QuestionWindow.h"
+#include "windows/MessageWindow.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "core/QuestionBank.h"
 #include "core/Roads.h"
-#include "windows/TForm3.h"
+#include "windows/QuestionWindow.h"
 // After the widgets: X11's macros clash with Qt's names.
 #include "tests/shell/RealProgram.h"
 

@@ -15,8 +15,8 @@
 #include "toolkit/PictureLoader.h"
 #include "windows/Forms.h"
 #include "windows/Story.h"
-#include "windows/TForm1.h"
-#include "windows/TForm2.h"
+#include "windows/MapWindow.h"
+#include "windows/IntroWindow.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "toolkit/Application.h"
 #include "toolkit/Pace.h"
 #include "windows/Forms.h"
-#include "windows/TForm4.h"
+#include "windows/MessageWindow.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "tests/support/GameHarness.h"
 #include "toolkit/EndProgram.h"
 #include "windows/Forms.h"
-#include "windows/TForm1.h"
-#include "windows/TForm3.h"
-#include "windows/TForm4.h"
+#include "windows/MapWindow.h"
+#include "windows/QuestionWindow.h"
+#include "windows/MessageWindow.h"
 
 namespace {
 

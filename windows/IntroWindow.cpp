@@ -1,4 +1,4 @@
-#include "windows/TForm2.h"
+#include "windows/IntroWindow.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -6,7 +6,7 @@
 #include "toolkit/EndProgram.h"
 #include "windows/Forms.h"
 #include "windows/Story.h"
-#include "windows/TForm1.h"
+#include "windows/MapWindow.h"
 
 namespace {
 

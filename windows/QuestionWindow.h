@@ -5,7 +5,7 @@
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
 #include "toolkit/RadioButton.h"
-#include "windows/TImg1.h"
+#include "windows/HoverImage.h"
 
 // The question window: one exercise of the step just reached, and the player's choice.
 class TForm3 : public toolkit::Form {

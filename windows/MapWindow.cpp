@@ -1,4 +1,4 @@
-#include "windows/TForm1.h"
+#include "windows/MapWindow.h"
 
 #include <QFileInfo>
 
@@ -9,7 +9,7 @@
 #include "toolkit/Pace.h"
 #include "toolkit/ProgramFolder.h"
 #include "windows/Forms.h"
-#include "windows/TForm3.h"
+#include "windows/QuestionWindow.h"
 
 namespace {
 

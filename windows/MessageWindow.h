@@ -6,7 +6,7 @@
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
 #include "toolkit/Timer.h"
-#include "windows/TImg1.h"
+#include "windows/HoverImage.h"
 
 // Set while a death or win message is up: the program ends when that message goes.
 extern bool EndAfterMessage;

@@ -7,7 +7,7 @@
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
 #include "toolkit/RadioButton.h"
-#include "windows/TImg1.h"
+#include "windows/HoverImage.h"
 
 // The intro window: the captain's story, then the choice of road.
 class TForm2 : public toolkit::Form {

@@ -1,4 +1,4 @@
-#include "windows/TForm4.h"
+#include "windows/MessageWindow.h"
 
 #include "toolkit/Application.h"
 #include "toolkit/EndProgram.h"

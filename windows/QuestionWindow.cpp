@@ -1,11 +1,11 @@
-#include "windows/TForm3.h"
+#include "windows/QuestionWindow.h"
 
 #include "core/QuestionBank.h"
 #include "core/RandomGenerator.h"
 #include "core/TrailingNumber.h"
 #include "toolkit/EndProgram.h"
 #include "windows/Forms.h"
-#include "windows/TForm1.h"
+#include "windows/MapWindow.h"
 
 namespace {
 

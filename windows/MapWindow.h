@@ -9,7 +9,7 @@
 #include "toolkit/Image.h"
 #include "toolkit/MediaPlayer.h"
 #include "windows/GameWindows.h"
-#include "windows/TImg1.h"
+#include "windows/HoverImage.h"
 
 // The map window, the main window: the island, its markers, the walking pirate and the music.
 class TForm1 : public toolkit::Form {
