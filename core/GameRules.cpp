@@ -29,14 +29,14 @@ void GameRules::OpenStep(int step) {
 void GameRules::JudgeAnswer(int option, int correctOption) {
   if (option == correctOption) {
     ++state_.CorrectCount;
-    view_.ShowMessageKind(kWellDone);
+    view_.ShowMessageKind(MessageKind::WellDone);
   } else if (state_.Road == 1) {
-    view_.ShowMessageKind(kDead);
+    view_.ShowMessageKind(MessageKind::Dead);
   } else if (state_.Road == 2) {
-    view_.ShowMessageKind(state_.WrongCount == 1 ? kDead : kWrongAnswer);
+    view_.ShowMessageKind(state_.WrongCount == 1 ? MessageKind::Dead : MessageKind::WrongAnswer);
     ++state_.WrongCount;
   } else if (state_.Road == 3) {
-    view_.ShowMessageKind(state_.WrongCount == 2 ? kDead : kWrongAnswer);
+    view_.ShowMessageKind(state_.WrongCount == 2 ? MessageKind::Dead : MessageKind::WrongAnswer);
     ++state_.WrongCount;
   }
   AdvanceMarkers(state_.Road, state_.Step);
@@ -67,7 +67,7 @@ void GameRules::ClaimTreasure() {
   view_.WalkLeg(TreasureLeg(state_.Road));
   view_.Pause(400);
   view_.MoveMapOffScreen();
-  view_.ShowMessageKind(kWon);
+  view_.ShowMessageKind(MessageKind::Won);
 }
 
 }  // namespace game

@@ -1,10 +1,9 @@
 #pragma once
 #include "core/GameState.h"
 #include "core/GameView.h"
+#include "core/MessageKind.h"
 
 namespace game {
-
-enum MessageKind : int { kWellDone = 1, kWrongAnswer = 2, kDead = 3, kWon = 4 };
 
 // The rules of one game. The state belongs to the map window; the rules only act on it.
 class GameRules {
@@ -18,6 +17,8 @@ class GameRules {
   void AdvanceMarkers(int road, int step);
   void ClaimTreasure();
   bool TreasureTestPasses() const;
+  // The game as the rules keep it; the windows read the road from here.
+  const GameState& State() const { return state_; }
 
  private:
   GameState& state_;

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/MapLayout.h"
+#include "core/MessageKind.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ class GameView {
   virtual void MovePirate(Waypoint point) = 0;
   virtual void WalkLeg(int leg) = 0;          // returns when the walk is over
   virtual void AskQuestion(int step) = 0;     // shows the question; does not wait for the answer
-  virtual void ShowMessageKind(int kind) = 0; // 1 well done, 2 wrong answer, 3 dead, 4 won; does not wait
+  virtual void ShowMessageKind(MessageKind kind) = 0;  // does not wait
   virtual void CentreMapWindow() = 0;         // left edge to (primary screen width - outer width) / 2
   virtual void MoveMapOffScreen() = 0;        // left edge to -1000
   virtual void Pause(int milliseconds) = 0;   // blocks the thread without handling events

@@ -1,26 +1,59 @@
 #include "shell/Shell.h"
 
+#include <memory>
+
+#include "core/GameRules.h"
 #include "core/RandomGenerator.h"
 #include "toolkit/Application.h"
 #include "toolkit/EndProgram.h"
+#include "toolkit/Form.h"
 #include "windows/Forms.h"
+#include "windows/GameWindows.h"
 #include "windows/MapWindow.h"
 #include "windows/IntroWindow.h"
 #include "windows/QuestionWindow.h"
 #include "windows/MessageWindow.h"
 
 namespace shell {
+namespace {
+
+// The rules play the map window's game state and speak to the windows through the view.
+struct Game {
+  GameWindows view;
+  std::unique_ptr<game::GameRules> rules;
+};
+Game* theGame = nullptr;
+
+}  // namespace
 
 void CreateForms() {
+  theGame = new Game;
   Form1 = new TForm1;
+  theGame->rules = std::make_unique<game::GameRules>(Form1->GameState, theGame->view);
+  Form1->UseRules(*theGame->rules);
   Form1->SetMainWindow(true);
   Form1->Create(true);
-  Form2 = new TForm2;
+  Form2 = new TForm2(*theGame->rules);
   Form2->Create(true);
-  Form3 = new TForm3;
+  Form3 = new TForm3(*theGame->rules);
   Form3->Create(false);
   Form4 = new TForm4;
   Form4->Create(false);
+}
+
+game::GameRules& Rules() { return *theGame->rules; }
+
+void DestroyForms() {
+  const QList<toolkit::Form*> forms = toolkit::Form::All();
+  for (auto it = forms.crbegin(); it != forms.crend(); ++it) delete *it;
+  Form1 = nullptr;
+  Form2 = nullptr;
+  Form3 = nullptr;
+  Form4 = nullptr;
+  EndAfterMessage = false;
+  WinFrameCount = 0;
+  delete theGame;
+  theGame = nullptr;
 }
 
 void RunProgram(char* programPath) {

@@ -19,7 +19,7 @@ void GameWindows::WalkLeg(int leg) { Form1->WalkLeg(leg); }
 
 void GameWindows::AskQuestion(int step) { Form3->AskQuestion(step); }
 
-void GameWindows::ShowMessageKind(int kind) { Form4->ShowMessageKind(kind); }
+void GameWindows::ShowMessageKind(game::MessageKind kind) { Form4->ShowMessageKind(kind); }
 
 void GameWindows::CentreMapWindow() {
   const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();

@@ -8,7 +8,7 @@ class GameWindows : public game::GameView {
   void MovePirate(game::Waypoint point) override;
   void WalkLeg(int leg) override;
   void AskQuestion(int step) override;
-  void ShowMessageKind(int kind) override;
+  void ShowMessageKind(game::MessageKind kind) override;
   void CentreMapWindow() override;
   void MoveMapOffScreen() override;
   void Pause(int milliseconds) override;

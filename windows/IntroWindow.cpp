@@ -3,10 +3,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "assets/stored/StoredPictures.h"
 #include "toolkit/EndProgram.h"
-#include "windows/Forms.h"
 #include "windows/Story.h"
-#include "windows/MapWindow.h"
 
 namespace {
 
@@ -32,7 +31,8 @@ const QColor kButtonFace(240, 240, 240);
 
 }  // namespace
 
-TForm2::TForm2() : toolkit::Form(QStringLiteral("Form2"), QStringLiteral("SplashForm"), Border::None) {
+TForm2::TForm2(game::GameRules& rules)
+    : toolkit::Form(QStringLiteral("Form2"), QStringLiteral("SplashForm"), Border::None), rules_(rules) {
   SetClientSize(389, 512);
   // While it is up the map is not mapped at all (it stands off-screen), so this window, which draws no caption,
   // carries the game's one taskbar entry under the application title.
@@ -47,7 +47,7 @@ TForm2::TForm2() : toolkit::Form(QStringLiteral("Form2"), QStringLiteral("Splash
   Img11 = new TImg1(Panel1, QStringLiteral("Img11"));
   Img11->SetBounds(2, 2, 385, 508);
   Img11->SetStretch(true);
-  Img11->LoadFromResource(QStringLiteral(":/stored/intro_background.png"));
+  Img11->LoadFromResource(pictures::IntroBackground);
 
   Panel3 = FramedPanel(Panel1, "Panel3", kButtonFace);
   Img12 = new TImg1(Panel3, QStringLiteral("Img12"));
@@ -60,7 +60,7 @@ TForm2::TForm2() : toolkit::Form(QStringLiteral("Form2"), QStringLiteral("Splash
   ElLabel2->SetCaption(QStringLiteral("Please choice you road"));
   Img15 = new TImg1(Panel3, QStringLiteral("Img15"));
   Img15->SetBounds(296, 471, 75, 25);
-  Img15->LoadFromResource(QStringLiteral(":/stored/go.jpg"));
+  Img15->LoadFromResource(pictures::Go);
   RadioBox1 = RoadButton(Panel3, "RadioBox1", 200);
   RadioBox2 = RoadButton(Panel3, "RadioBox2", 272);
   RadioBox3 = RoadButton(Panel3, "RadioBox3", 336);
@@ -77,11 +77,11 @@ TForm2::TForm2() : toolkit::Form(QStringLiteral("Form2"), QStringLiteral("Splash
   ElLabel1->SetCaption(CaptainsStory());
   Img14 = new TImg1(Panel2, QStringLiteral("Img14"));
   Img14->SetBounds(296, 471, 75, 25);
-  Img14->LoadFromResource(QStringLiteral(":/stored/go.jpg"));
+  Img14->LoadFromResource(pictures::Go);
   Img16 = new TImg1(Panel2, QStringLiteral("Img16"));
   Img16->SetBounds(216, 440, 66, 65);
   Img16->SetAutoSize(true);
-  Img16->LoadFromResource(QStringLiteral(":/stored/seal.png"));
+  Img16->LoadFromResource(pictures::Seal);
 
   for (TImg1* go : {Img14, Img15}) {
     go->OnMouseEnter = [this](QWidget* s) { Img14MouseEnter(s); };
@@ -108,7 +108,7 @@ QPoint TForm2::StartPosition(const QRect& desktop, const QSize& outerSize) {
 
 void TForm2::FormCreate() {
   const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-  const QPoint start = StartPosition(desktop, QSize(Form2->OuterWidth(), Form2->OuterHeight()));
+  const QPoint start = StartPosition(desktop, QSize(OuterWidth(), OuterHeight()));
   SetLeft(start.x());
   SetTop(start.y());
   ElLabel1->SetFontFace(QStringLiteral("Monotype Corsiva"));
@@ -136,14 +136,14 @@ void TForm2::Img14Click(QWidget*) {
   Img14->ClearPicture();
 }
 
-void TForm2::RadioBox1Click(QWidget*) { Form1->HideStepMarkers(); }
+void TForm2::RadioBox1Click(QWidget*) { rules_.HideStepMarkers(); }
 
 void TForm2::Img15Click(QWidget*) {
   if (!RadioBox1->Checked() && !RadioBox2->Checked() && !RadioBox3->Checked()) return;
   HideForm();
   Img15->ClearPicture();
   const int road = RadioBox1->Checked() ? 1 : RadioBox2->Checked() ? 2 : 3;
-  Form1->Rules.ChooseRoad(road);
+  rules_.ChooseRoad(road);
 }
 
 bool TForm2::FormCloseQuery() { toolkit::EndProgram(); }

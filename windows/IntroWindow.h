@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QSize>
 
+#include "core/GameRules.h"
 #include "toolkit/Form.h"
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
@@ -13,7 +14,7 @@
 class TForm2 : public toolkit::Form {
   Q_OBJECT
  public:
-  TForm2();
+  explicit TForm2(game::GameRules& rules);
 
   toolkit::Panel* Panel1;
   TImg1* Img11;
@@ -43,4 +44,7 @@ class TForm2 : public toolkit::Form {
   void Img15Click(QWidget* Sender);
   bool FormCloseQuery() override;
   void FormClose() override;
+
+ private:
+  game::GameRules& rules_;
 };

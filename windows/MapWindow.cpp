@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "assets/stored/StoredPictures.h"
 #include "core/TrailingNumber.h"
 #include "toolkit/Application.h"
 #include "toolkit/FontRegistry.h"
@@ -49,7 +50,7 @@ TForm1::TForm1() : toolkit::Form(QStringLiteral("Form1"), QStringLiteral("Game")
 
   Pirat1 = new toolkit::GifAnimator(this, QStringLiteral("Pirat1"));
   Pirat1->SetBounds(0, 0, 57, 137);
-  Pirat1->LoadFromResource(QStringLiteral(":/stored/pirate.gif"));
+  Pirat1->LoadFromResource(pictures::Pirate);
   Pirat1->SetStretch(true);
   Pirat1->SetTransparent(true);
   Pirat1->SetLoop(true);
@@ -108,13 +109,11 @@ void TForm1::Img1MouseEnter(QWidget* Sender) {
 
 void TForm1::Img1MouseLeave(QWidget* Sender) { static_cast<TImg1*>(Sender)->ClearPicture(); }
 
-void TForm1::Img1Click(QWidget* Sender) { Rules.OpenStep(game::TrailingNumber(Sender->objectName().toStdString())); }
+void TForm1::Img1Click(QWidget* Sender) { rules_->OpenStep(game::TrailingNumber(Sender->objectName().toStdString())); }
 
-void TForm1::Img19Click(QWidget*) { Rules.ClaimTreasure(); }
+void TForm1::Img19Click(QWidget*) { rules_->ClaimTreasure(); }
 
 void TForm1::MovePirate(game::Waypoint point) { Pirat1->move(point.X, point.Y); }
-
-void TForm1::HideStepMarkers() { Rules.HideStepMarkers(); }
 
 void TForm1::WalkLeg(int leg) {
   Pirat1->SetAnimate(true);

@@ -8,7 +8,6 @@
 #include "toolkit/GifAnimator.h"
 #include "toolkit/Image.h"
 #include "toolkit/MediaPlayer.h"
-#include "windows/GameWindows.h"
 #include "windows/HoverImage.h"
 
 // The map window, the main window: the island, its markers, the walking pirate and the music.
@@ -25,11 +24,10 @@ class TForm1 : public toolkit::Form {
   toolkit::MediaPlayer* MediaPlayer1;
 
   game::GameState GameState;
-  GameWindows Windows;
-  game::GameRules Rules{GameState, Windows};
 
+  // The rules that play this window's game state; handed in before the window is created.
+  void UseRules(game::GameRules& rules) { rules_ = &rules; }
   void MovePirate(game::Waypoint point);
-  void HideStepMarkers();
   void WalkLeg(int leg);
 
   void FormCreate() override;
@@ -41,4 +39,7 @@ class TForm1 : public toolkit::Form {
   void Img1MouseLeave(QWidget* Sender);
   void Img1Click(QWidget* Sender);
   void Img19Click(QWidget* Sender);
+
+ private:
+  game::GameRules* rules_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "windows/MessageWindow.h"
 
+#include "assets/stored/StoredPictures.h"
 #include "toolkit/Application.h"
 #include "toolkit/EndProgram.h"
 #include "toolkit/Pace.h"
@@ -42,7 +43,7 @@ TForm4::TForm4()
   Img11 = new TImg1(Panel1, QStringLiteral("Img11"));
   Img11->SetBounds(2, 2, 446, 148);
   Img11->SetStretch(true);
-  Img11->LoadFromResource(QStringLiteral(":/stored/parchment.jpg"));
+  Img11->LoadFromResource(pictures::Parchment);
 
   ElLabel1 = ShadowedLabel(Panel1, "ElLabel1", 72, 56, 409, 39, 32, Qt::AlignLeft, false,
                            QStringLiteral("Well done, old chap!"));
@@ -57,7 +58,7 @@ TForm4::TForm4()
   Img12 = new TImg1(Panel1, QStringLiteral("Img12"));
   Img12->SetBounds(328, 24, 105, 105);
   Img12->SetStretch(true);
-  Img12->LoadFromResource(QStringLiteral(":/stored/skull.jpg"));
+  Img12->LoadFromResource(pictures::Skull);
   Img12->hide();
 
   ElLabel4 = ShadowedLabel(Panel1, "ElLabel4", 9, 16, 304, 121, 27, Qt::AlignHCenter, true,
@@ -65,7 +66,7 @@ TForm4::TForm4()
 
   RxGIFAnimator1 = new toolkit::GifAnimator(Panel1, QStringLiteral("RxGIFAnimator1"));
   RxGIFAnimator1->SetBounds(328, 24, 115, 113);
-  RxGIFAnimator1->LoadFromResource(QStringLiteral(":/stored/chest.gif"));
+  RxGIFAnimator1->LoadFromResource(pictures::Chest);
   RxGIFAnimator1->SetTransparent(true);
   RxGIFAnimator1->SetLoop(true);
   RxGIFAnimator1->SetAnimate(true);
@@ -84,7 +85,7 @@ TForm4::TForm4()
   Timer1->OnTimer = [this](QWidget* sender) { Timer1Timer(sender); };
 }
 
-void TForm4::ShowMessageKind(std::int32_t kind) {
+void TForm4::ShowMessageKind(game::MessageKind kind) {
   ElLabel1->hide();
   ElLabel2->hide();
   ElLabel3->hide();
@@ -92,20 +93,20 @@ void TForm4::ShowMessageKind(std::int32_t kind) {
   RxGIFAnimator1->hide();
   Img12->hide();
   switch (kind) {
-    case 1:
+    case game::MessageKind::WellDone:
       ElLabel1->show();
       EndAfterMessage = false;
       break;
-    case 2:
+    case game::MessageKind::WrongAnswer:
       ElLabel2->show();
       EndAfterMessage = false;
       break;
-    case 3:
+    case game::MessageKind::Dead:
       ElLabel3->show();
       Img12->show();
       EndAfterMessage = true;
       break;
-    case 4:
+    case game::MessageKind::Won:
       ElLabel4->show();
       BringToFront();
       toolkit::Pace::Sleep(100);
@@ -113,10 +114,8 @@ void TForm4::ShowMessageKind(std::int32_t kind) {
       RxGIFAnimator1->show();
       EndAfterMessage = true;
       break;
-    default:
-      break;
   }
-  if (kind != 4) BringToFront();
+  if (kind != game::MessageKind::Won) BringToFront();
   Timer1->SetEnabled(true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/MessageKind.h"
 #include "toolkit/Form.h"
 #include "toolkit/GifAnimator.h"
 #include "toolkit/Label.h"
@@ -29,8 +30,8 @@ class TForm4 : public toolkit::Form {
   toolkit::Label* ElLabel4;
   toolkit::GifAnimator* RxGIFAnimator1;
 
-  // Puts up the message of a kind (1 well done, 2 wrong answer, 3 dead, 4 won) and returns without waiting.
-  void ShowMessageKind(std::int32_t kind);
+  // Puts up the message of a kind and returns without waiting.
+  void ShowMessageKind(game::MessageKind kind);
 
   void Timer1Timer(QWidget* Sender);
   void FormCreate() override;

@@ -28,7 +28,8 @@ toolkit::RadioButton* OptionButton(QWidget* parent, const char* name, int top) {
 
 }  // namespace
 
-TForm3::TForm3() : toolkit::Form(QStringLiteral("Form3"), QStringLiteral("Question"), Border::None) {
+TForm3::TForm3(game::GameRules& rules)
+    : toolkit::Form(QStringLiteral("Form3"), QStringLiteral("Question"), Border::None), rules_(rules) {
   SetClientSize(402, 338);
   MoveTo(296, 123);
   // Kept above the map by the window manager, so no click on the map can hide the question.
@@ -101,7 +102,7 @@ void TForm3::AskQuestion(int step) {
     button->CancelCapturedClick();  // a press on the last question's text decides nothing in this one
   }
   const int variant = game::ChooseVariant();
-  const game::QuestionEntry* entry = game::LookupEntry(Form1->GameState.Road, step, variant);
+  const game::QuestionEntry* entry = game::LookupEntry(rules_.State().Road, step, variant);
   // Only a road's own steps have questions: a marker clicked before any road is chosen asks nothing.
   if (!entry) return;
   ElLabel2->SetCaption(QString::fromLatin1(entry->Text));
@@ -116,7 +117,7 @@ void TForm3::AskQuestion(int step) {
 void TForm3::RadioBox1Click(QWidget* Sender) {
   HideForm();
   const int option = game::TrailingNumber(Sender->objectName().toStdString());
-  Form1->Rules.JudgeAnswer(option, CorrectOption);
+  rules_.JudgeAnswer(option, CorrectOption);
 }
 
 void TForm3::ElLabel3MouseDown(QWidget*, Qt::MouseButton Button, Qt::KeyboardModifiers, int, int) {

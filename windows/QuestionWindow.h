@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/GameRules.h"
 #include "toolkit/Form.h"
 #include "toolkit/Label.h"
 #include "toolkit/Panel.h"
@@ -11,7 +12,7 @@
 class TForm3 : public toolkit::Form {
   Q_OBJECT
  public:
-  TForm3();
+  explicit TForm3(game::GameRules& rules);
 
   toolkit::Panel* Panel1;
   toolkit::Panel* Panel2;
@@ -40,4 +41,7 @@ class TForm3 : public toolkit::Form {
   void ElLabel6MouseDown(QWidget* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
   bool FormCloseQuery() override;
   void FormClose() override;
+
+ private:
+  game::GameRules& rules_;
 };

@@ -38,6 +38,7 @@
 #include "toolkit/PictureLoader.h"
 #include "toolkit/ProgramFolder.h"
 #include "windows/Forms.h"
+#include "windows/GameWindows.h"
 #include "windows/MapWindow.h"
 #include "windows/IntroWindow.h"
 #include "windows/QuestionWindow.h"
@@ -155,18 +156,18 @@ int Stages(char* programPath) {
   PrintStage("intro");
 
   Form2->HideForm();
-  Form1->Rules.ChooseRoad(3);
+  shell::Rules().ChooseRoad(3);
   RunFor(300);
   PrintStage("road");
 
-  Form1->Rules.OpenStep(1);
+  shell::Rules().OpenStep(1);
   RunFor(300);
   if (!Form3->isVisible()) Fail("no question came up");
   PrintStage("question");
   Form3->HideForm();
 
   for (int kind = 1; kind <= 4; ++kind) {
-    Form4->ShowMessageKind(kind);
+    Form4->ShowMessageKind(static_cast<game::MessageKind>(kind));
     // Long enough for the chest to open, close and open again (about 940 ms), well inside the 5 s timer.
     RunFor(kind == 4 ? 1500 : 400);
     const std::string name = "message" + std::to_string(kind);
@@ -183,15 +184,18 @@ int Startup(char* programPath) {
   Stamp("application");
   FirstPaint intro([] { return static_cast<QWidget*>(Form2); }, "intro_paint");
   Form1 = new TForm1;
+  GameWindows view;
+  game::GameRules rules(Form1->GameState, view);
+  Form1->UseRules(rules);
   Form1->SetMainWindow(true);
   Stamp("form1_built");
   Form1->Create(true);
   Stamp("form1_created_shown");
-  Form2 = new TForm2;
+  Form2 = new TForm2(rules);
   Stamp("form2_built");
   Form2->Create(true);
   Stamp("form2_created_shown");
-  Form3 = new TForm3;
+  Form3 = new TForm3(rules);
   Form3->Create(false);
   Stamp("form3_created");
   Form4 = new TForm4;
@@ -212,7 +216,7 @@ int Pace(char* programPath, int road, int leg) {
   shell::CreateForms();
   WaitForIntro(intro);
   Form2->HideForm();
-  Form1->Rules.ChooseRoad(road);
+  shell::Rules().ChooseRoad(road);
   RunFor(500);
   const std::size_t waypoints = game::FindRouteLeg(road, leg).size();
   if (waypoints < 2) Fail("no such leg");

@@ -84,23 +84,24 @@ TEST(GameRulesTest, JudgeAnswerCountsShowsTheMessageThenAdvancesTheMarkers) {
   const struct {
     int road, step, correctBefore, wrongBefore;
     bool right;
-    int kind, correctAfter, wrongAfter;
+    MessageKind kind;
+    int correctAfter, wrongAfter;
     Calls markers;
   } cases[] = {
-      {1, 1, 0, 0, true, 1, 1, 0, {"Hide Img1", "Show Img2"}},
-      {1, 2, 1, 0, false, 3, 1, 0, {"Hide Img2", "Show Img3"}},
-      {1, 3, 2, 0, false, 3, 2, 0, {"Hide Img3", "Show Img19"}},
-      {2, 1, 0, 0, true, 1, 1, 0, {"Hide Imge1", "Show Imge2"}},
-      {2, 2, 1, 0, false, 2, 1, 1, {"Hide Imge2", "Show Imge3"}},
-      {2, 3, 1, 1, false, 3, 1, 2, {"Hide Imge3", "Show Imge4"}},
-      {2, 4, 1, 1, true, 1, 2, 1, {"Hide Imge4", "Show Imge5"}},
-      {2, 5, 2, 2, false, 2, 2, 3, {"Hide Imge5", "Show Img19"}},
-      {3, 1, 0, 0, false, 2, 0, 1, {"Hide Img111", "Show Img112"}},
-      {3, 2, 0, 1, false, 2, 0, 2, {"Hide Img112", "Show Img113"}},
-      {3, 3, 0, 2, false, 3, 0, 3, {"Hide Img113", "Show Img114"}},
-      {3, 4, 3, 0, true, 1, 4, 0, {"Hide Img114", "Show Img115"}},
-      {3, 5, 3, 3, false, 2, 3, 4, {"Hide Img115", "Show Img116"}},
-      {3, 7, 6, 2, true, 1, 7, 2, {"Hide Img117", "Show Img19"}},
+      {1, 1, 0, 0, true, MessageKind::WellDone, 1, 0, {"Hide Img1", "Show Img2"}},
+      {1, 2, 1, 0, false, MessageKind::Dead, 1, 0, {"Hide Img2", "Show Img3"}},
+      {1, 3, 2, 0, false, MessageKind::Dead, 2, 0, {"Hide Img3", "Show Img19"}},
+      {2, 1, 0, 0, true, MessageKind::WellDone, 1, 0, {"Hide Imge1", "Show Imge2"}},
+      {2, 2, 1, 0, false, MessageKind::WrongAnswer, 1, 1, {"Hide Imge2", "Show Imge3"}},
+      {2, 3, 1, 1, false, MessageKind::Dead, 1, 2, {"Hide Imge3", "Show Imge4"}},
+      {2, 4, 1, 1, true, MessageKind::WellDone, 2, 1, {"Hide Imge4", "Show Imge5"}},
+      {2, 5, 2, 2, false, MessageKind::WrongAnswer, 2, 3, {"Hide Imge5", "Show Img19"}},
+      {3, 1, 0, 0, false, MessageKind::WrongAnswer, 0, 1, {"Hide Img111", "Show Img112"}},
+      {3, 2, 0, 1, false, MessageKind::WrongAnswer, 0, 2, {"Hide Img112", "Show Img113"}},
+      {3, 3, 0, 2, false, MessageKind::Dead, 0, 3, {"Hide Img113", "Show Img114"}},
+      {3, 4, 3, 0, true, MessageKind::WellDone, 4, 0, {"Hide Img114", "Show Img115"}},
+      {3, 5, 3, 3, false, MessageKind::WrongAnswer, 3, 4, {"Hide Img115", "Show Img116"}},
+      {3, 7, 6, 2, true, MessageKind::WellDone, 7, 2, {"Hide Img117", "Show Img19"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("road " + std::to_string(c.road) + " step " + std::to_string(c.step) + " wrong before " +
@@ -109,7 +110,7 @@ TEST(GameRulesTest, JudgeAnswerCountsShowsTheMessageThenAdvancesTheMarkers) {
     f.state = {c.step, c.road, c.correctBefore, c.wrongBefore};
     f.rules.JudgeAnswer(c.right ? 2 : 3, 2);
     ExpectState(f.state, c.step, c.road, c.correctAfter, c.wrongAfter);
-    Calls expected{"Message " + std::to_string(c.kind)};
+    Calls expected{RecordingGameView::Line(c.kind)};
     expected.insert(expected.end(), c.markers.begin(), c.markers.end());
     EXPECT_EQ(f.view.Calls, expected);
   }
@@ -122,7 +123,7 @@ TEST(GameRulesTest, JudgeAnswerComparesTheChosenOptionWithTheRightOne) {
       Fixture f;
       f.state = {1, 3, 0, 0};
       f.rules.JudgeAnswer(option, correct);
-      EXPECT_EQ(f.view.Calls.front(), option == correct ? "Message 1" : "Message 2");
+      EXPECT_EQ(f.view.Calls.front(), option == correct ? "Message WellDone" : "Message WrongAnswer");
       EXPECT_EQ(f.state.CorrectCount, option == correct ? 1 : 0);
       EXPECT_EQ(f.state.WrongCount, option == correct ? 0 : 1);
     }
@@ -133,7 +134,7 @@ TEST(GameRulesTest, JudgeAnswerWithoutARoadCountsOnlyARightAnswer) {
   Fixture right;
   right.state = {2, 0, 0, 0};
   right.rules.JudgeAnswer(1, 1);
-  EXPECT_EQ(right.view.Calls, (Calls{"Message 1"}));
+  EXPECT_EQ(right.view.Calls, (Calls{"Message WellDone"}));
   ExpectState(right.state, 2, 0, 1, 0);
 
   Fixture wrong;
@@ -207,7 +208,7 @@ TEST(GameRulesTest, ClaimTreasureWalksPausesHidesTheMapThenShowsTheWin) {
     Fixture f;
     f.state = {StepsOfRoad(c.road), c.road, c.correct, c.wrong};
     f.rules.ClaimTreasure();
-    EXPECT_EQ(f.view.Calls, (Calls{c.leg, "Pause 400", "MoveMapOffScreen", "Message 4"}));
+    EXPECT_EQ(f.view.Calls, (Calls{c.leg, "Pause 400", "MoveMapOffScreen", "Message Won"}));
     ExpectState(f.state, StepsOfRoad(c.road), c.road, c.correct, c.wrong);
   }
 }
@@ -239,7 +240,7 @@ TEST(GameRulesTest, RoadTwoWithItsOnlyWrongAnswerAtTheLastStepWins) {
   ExpectState(f.state, 5, 2, 4, 1);
   f.view.Calls.clear();
   f.rules.ClaimTreasure();
-  EXPECT_EQ(f.view.Calls, (Calls{"WalkLeg 6", "Pause 400", "MoveMapOffScreen", "Message 4"}));
+  EXPECT_EQ(f.view.Calls, (Calls{"WalkLeg 6", "Pause 400", "MoveMapOffScreen", "Message Won"}));
 }
 
 TEST(GameRulesTest, AFatalAnswerLeavesTheNextMarkerOpenAndTheTreasureShut) {
@@ -248,7 +249,7 @@ TEST(GameRulesTest, AFatalAnswerLeavesTheNextMarkerOpenAndTheTreasureShut) {
   f.rules.OpenStep(1);
   f.view.Calls.clear();
   f.rules.JudgeAnswer(4, 1);
-  EXPECT_EQ(f.view.Calls, (Calls{"Message 3", "Hide Img1", "Show Img2"}));
+  EXPECT_EQ(f.view.Calls, (Calls{"Message Dead", "Hide Img1", "Show Img2"}));
   f.rules.OpenStep(2);
   f.rules.JudgeAnswer(1, 1);
   f.rules.OpenStep(3);

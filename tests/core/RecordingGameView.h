@@ -20,10 +20,21 @@ class RecordingGameView : public GameView {
   }
   void WalkLeg(int leg) override { Calls.push_back("WalkLeg " + std::to_string(leg)); }
   void AskQuestion(int step) override { Calls.push_back("AskQuestion " + std::to_string(step)); }
-  void ShowMessageKind(int kind) override { Calls.push_back("Message " + std::to_string(kind)); }
+  void ShowMessageKind(MessageKind kind) override { Calls.push_back(Line(kind)); }
   void CentreMapWindow() override { Calls.push_back("CentreMapWindow"); }
   void MoveMapOffScreen() override { Calls.push_back("MoveMapOffScreen"); }
   void Pause(int milliseconds) override { Calls.push_back("Pause " + std::to_string(milliseconds)); }
+
+  // The line a message is written down as: "Message WellDone", ... "Message Won".
+  static std::string Line(MessageKind kind) {
+    switch (kind) {
+      case MessageKind::WellDone: return "Message WellDone";
+      case MessageKind::WrongAnswer: return "Message WrongAnswer";
+      case MessageKind::Dead: return "Message Dead";
+      case MessageKind::Won: return "Message Won";
+    }
+    return "Message " + std::to_string(static_cast<int>(kind));
+  }
 
  private:
   // An index outside kMarkers is written down rather than looked up, so the test reports it instead of crashing.

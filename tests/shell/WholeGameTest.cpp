@@ -74,7 +74,7 @@ TEST(WholeGameTreasure, ClickBeforeTheEndDoesNothing) {
   toolkit::Application::ProcessMessages();
   const int left = Form1->Left();
   const std::size_t sleepsBefore = harness.sleeps.size();
-  EXPECT_EQ(harness.ClaimTreasure(), 0);
+  EXPECT_FALSE(harness.ClaimTreasure().has_value());
   EXPECT_EQ(Form1->Left(), left);
   EXPECT_EQ(harness.sleeps.size(), sleepsBefore);
   EXPECT_EQ(Form1->GameState.CorrectCount, 4);

@@ -14,6 +14,7 @@
 
 #include "core/QuestionBank.h"
 #include "core/Roads.h"
+#include "windows/GameWindows.h"
 #include "windows/QuestionWindow.h"
 // After the widgets: X11's macros clash with Qt's names.
 #include "tests/shell/RealProgram.h"
@@ -28,7 +29,7 @@ class QuestionLookAlike {
     // The window reads its background picture from the current folder, as the game does from its own.
     const QString previous = QDir::currentPath();
     QDir::setCurrent(QStringLiteral(GAME_OUTPUT_DIR));
-    form_ = std::make_unique<TForm3>();
+    form_ = std::make_unique<TForm3>(rules_);
     form_->Create(false);
     QDir::setCurrent(previous);
   }
@@ -49,6 +50,10 @@ class QuestionLookAlike {
 
  private:
   int font_ = -1;
+  // Rules of a game of its own that no click reaches: the look-alike only draws.
+  game::GameState state_;
+  GameWindows view_;
+  game::GameRules rules_{state_, view_};
   std::unique_ptr<TForm3> form_;
 };
 

@@ -20,6 +20,16 @@
 #include "windows/QuestionWindow.h"
 #include "windows/MessageWindow.h"
 
+namespace game {
+
+void PrintTo(MessageKind kind, std::ostream* out) {
+  static const char* const names[] = {"WellDone", "WrongAnswer", "Dead", "Won"};
+  const int number = static_cast<int>(kind);
+  *out << (number >= 1 && number <= 4 ? names[number - 1] : "MessageKind") << " (" << number << ")";
+}
+
+}  // namespace game
+
 namespace {
 
 void CopyTree(const QString& from, const QString& to) {
@@ -70,14 +80,7 @@ GameHarness::GameHarness(Options options, const QString& subfolder) : options_(s
 }
 
 GameHarness::~GameHarness() {
-  const QList<toolkit::Form*> forms = toolkit::Form::All();
-  for (auto it = forms.crbegin(); it != forms.crend(); ++it) delete *it;
-  Form1 = nullptr;
-  Form2 = nullptr;
-  Form3 = nullptr;
-  Form4 = nullptr;
-  EndAfterMessage = false;
-  WinFrameCount = 0;
+  shell::DestroyForms();
   toolkit::SetEndProgramObserver({});
   toolkit::ErrorBox::SetObserver({});
   toolkit::NoticeBox::SetObserver({});
@@ -131,39 +134,42 @@ void GameHarness::WalkToNextStep() {
   Snapshot();
 }
 
-int GameHarness::Answer(bool right) {
+std::optional<game::MessageKind> GameHarness::Answer(bool right) {
   const int correct = Form3->CorrectOption;
   const int chosen = right ? correct : correct % 4 + 1;
   toolkit::RadioButton* buttons[] = {Form3->RadioBox1, Form3->RadioBox2, Form3->RadioBox3, Form3->RadioBox4};
   Click(buttons[chosen - 1]);
-  const int kind = MessageKindOnShow();
-  if (kind) messages.push_back(kind);
+  const std::optional<game::MessageKind> kind = MessageKindOnShow();
+  if (kind) messages.push_back(*kind);
   Snapshot();
   return kind;
 }
 
-int GameHarness::ClaimTreasure() {
-  const bool wasShown = Form4->isVisible();
-  const int before = MessageKindOnShow();
+std::optional<game::MessageKind> GameHarness::ClaimTreasure() {
+  using game::MessageKind;
+  const std::optional<MessageKind> before = MessageKindOnShow();
   Click(Form1->Img19);
-  const int kind = MessageKindOnShow();
-  if (kind == 4 && !(wasShown && before == 4)) messages.push_back(kind);
+  const std::optional<MessageKind> kind = MessageKindOnShow();
+  if (kind == MessageKind::Won && before != MessageKind::Won) messages.push_back(*kind);
   Snapshot();
-  return kind == 4 ? kind : 0;
+  return kind == MessageKind::Won ? kind : std::nullopt;
 }
 
-int GameHarness::MessageKindOnShow() {
-  if (!Form4 || !Form4->isVisible()) return 0;
-  if (Form4->ElLabel4->isVisibleTo(Form4)) return 4;
-  if (Form4->ElLabel3->isVisibleTo(Form4)) return 3;
-  if (Form4->ElLabel2->isVisibleTo(Form4)) return 2;
-  if (Form4->ElLabel1->isVisibleTo(Form4)) return 1;
-  return 0;
+std::optional<game::MessageKind> GameHarness::MessageKindOnShow() {
+  using game::MessageKind;
+  if (!Form4 || !Form4->isVisible()) return std::nullopt;
+  if (Form4->ElLabel4->isVisibleTo(Form4)) return MessageKind::Won;
+  if (Form4->ElLabel3->isVisibleTo(Form4)) return MessageKind::Dead;
+  if (Form4->ElLabel2->isVisibleTo(Form4)) return MessageKind::WrongAnswer;
+  if (Form4->ElLabel1->isVisibleTo(Form4)) return MessageKind::WellDone;
+  return std::nullopt;
 }
 
 std::string GameHarness::Summary() const {
   std::string line = "SUMMARY messages=";
-  for (std::size_t i = 0; i < messages.size(); ++i) line += (i ? "," : "") + std::to_string(messages[i]);
+  for (std::size_t i = 0; i < messages.size(); ++i) {
+    line += (i ? "," : "") + std::to_string(static_cast<int>(messages[i]));
+  }
   if (Form1) {
     line += " road=" + std::to_string(Form1->GameState.Road) + " correct=" + std::to_string(Form1->GameState.CorrectCount) +
             " wrong=" + std::to_string(Form1->GameState.WrongCount) + " shown=";

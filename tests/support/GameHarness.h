@@ -4,10 +4,19 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "core/MessageKind.h"
+
 class QWidget;
+
+namespace game {
+// Test failures name the kind: "Won (4)".
+void PrintTo(MessageKind kind, std::ostream* out);
+}  // namespace game
 
 // Plays the real windows headless, from a scratch copy of the game's folder, with the waits steered away.
 class GameHarness {
@@ -39,11 +48,14 @@ class GameHarness {
   void ChooseRoad(int road);        // the story's Go, the road's option, the second Go
   QWidget* ShownStepMarker() const; // the one step marker on show, or nullptr
   void WalkToNextStep();            // clicks the step marker on show
-  int Answer(bool right);           // chooses an option; returns the kind of message then on show
-  int ClaimTreasure();              // clicks the treasure; returns the kind of message on show, 0 for none
-  static int MessageKindOnShow();   // 0 when the message window is hidden
+  // Chooses an option; returns the kind of message then on show.
+  std::optional<game::MessageKind> Answer(bool right);
+  // Clicks the treasure; returns the win message when it is on show.
+  std::optional<game::MessageKind> ClaimTreasure();
+  // None while the message window is hidden.
+  static std::optional<game::MessageKind> MessageKindOnShow();
 
-  std::vector<int> messages;  // kinds in the order they came up
+  std::vector<game::MessageKind> messages;  // in the order they came up
   QStringList boxes;          // error boxes and notices, in order
   std::vector<int> sleeps;    // the thread's pauses, in milliseconds
 

@@ -6,7 +6,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include "tests/toolkit/WidgetTestTools.h"
+#include "tests/support/WidgetTestTools.h"
 #include "toolkit/Dispatch.h"
 #include "toolkit/Failure.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/toolkit/TestGif.h"
-#include "tests/toolkit/WidgetTestTools.h"
+#include "tests/support/WidgetTestTools.h"
 #include "toolkit/Failure.h"
 #include "toolkit/Pace.h"
 

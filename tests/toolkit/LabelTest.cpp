@@ -6,7 +6,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 
-#include "tests/toolkit/WidgetTestTools.h"
+#include "tests/support/WidgetTestTools.h"
 
 using toolkit::Label;
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/toolkit/WidgetTestTools.h"
+#include "tests/support/WidgetTestTools.h"
 
 using toolkit::Panel;
 using Bevel = toolkit::Panel::Bevel;

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "tests/toolkit/WidgetTestTools.h"
+#include "tests/support/WidgetTestTools.h"
 #include "toolkit/Label.h"
 
 using toolkit::RadioButton;

@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "tests/support/GameHarness.h"
-#include "tests/toolkit/WidgetTestTools.h"
+#include "tests/support/WidgetTestTools.h"
 #include "toolkit/EndProgram.h"
 #include "toolkit/PictureLoader.h"
 #include "windows/Forms.h"

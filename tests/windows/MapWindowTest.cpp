@@ -186,7 +186,7 @@ TEST(MapWindow, TheWinWalksPausesGoesOffScreenAndOnlyThenShowsTheWin) {
     if (ms != 500) seen.append(QStringLiteral("sleep %1 left %2 message %3").arg(ms).arg(Form1->Left()).arg(Form4->isVisible() && Form4->ElLabel4->isVisibleTo(Form4)));
   });
   const int centred = Form1->Left();
-  EXPECT_EQ(harness.ClaimTreasure(), 4);
+  EXPECT_EQ(harness.ClaimTreasure(), game::MessageKind::Won);
   EXPECT_EQ(seen, (QStringList{QStringLiteral("sleep 400 left %1 message 0").arg(centred),
                                QStringLiteral("sleep 100 left -1000 message 1")}));
   const game::Waypoint end = game::FindRouteLeg(1, 4).back();

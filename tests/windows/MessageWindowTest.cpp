@@ -15,18 +15,14 @@
 
 namespace {
 
+using game::MessageKind;
+
 class MessageWindowTest : public testing::Test {
  protected:
   void SetUp() override {
     toolkit::Pace::SetTimerScale(1.0);
     Form4 = new TForm4;
     Form4->Create(false);
-  }
-  void TearDown() override {
-    delete Form4;
-    Form4 = nullptr;
-    EndAfterMessage = false;
-    WinFrameCount = 0;
   }
   static std::vector<QWidget*> Shown() {
     std::vector<QWidget*> shown;
@@ -41,17 +37,17 @@ class MessageWindowTest : public testing::Test {
 
 TEST_F(MessageWindowTest, EachKindShowsItsOwnControlsAndSaysWhetherTheGameEnds) {
   struct Row {
-    int kind;
+    MessageKind kind;
     std::vector<QWidget*> shown;
     bool ends;
   };
-  const Row rows[] = {{1, {Form4->ElLabel1}, false},
-                      {2, {Form4->ElLabel2}, false},
-                      {3, {Form4->ElLabel3, Form4->Img12}, true},
-                      {4, {Form4->ElLabel4, Form4->RxGIFAnimator1}, true},
-                      {1, {Form4->ElLabel1}, false}};
+  const Row rows[] = {{MessageKind::WellDone, {Form4->ElLabel1}, false},
+                      {MessageKind::WrongAnswer, {Form4->ElLabel2}, false},
+                      {MessageKind::Dead, {Form4->ElLabel3, Form4->Img12}, true},
+                      {MessageKind::Won, {Form4->ElLabel4, Form4->RxGIFAnimator1}, true},
+                      {MessageKind::WellDone, {Form4->ElLabel1}, false}};
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.kind);
+    SCOPED_TRACE(testing::PrintToString(row.kind));
     Form4->ShowMessageKind(row.kind);
     EXPECT_EQ(Shown(), row.shown);
     EXPECT_EQ(EndAfterMessage, row.ends);
@@ -83,7 +79,7 @@ TEST_F(MessageWindowTest, TheWindowAndItsCaptionsAreAsStored) {
 
 TEST_F(MessageWindowTest, AClickAnywhereHidesAnOrdinaryMessageAndStopsTheTimer) {
   for (QWidget* target : std::initializer_list<QWidget*>{Form4->Panel1, Form4->Img11, Form4->ElLabel1}) {
-    Form4->ShowMessageKind(1);
+    Form4->ShowMessageKind(MessageKind::WellDone);
     GameHarness::Click(target);
     EXPECT_FALSE(Form4->isVisible());
     EXPECT_FALSE(Form4->Timer1->Enabled());
@@ -91,19 +87,19 @@ TEST_F(MessageWindowTest, AClickAnywhereHidesAnOrdinaryMessageAndStopsTheTimer) 
 }
 
 TEST_F(MessageWindowTest, ShowingAgainWhileTheTimerRunsKeepsItsPeriod) {
-  Form4->ShowMessageKind(1);
+  Form4->ShowMessageKind(MessageKind::WellDone);
   const int first = Form4->Timer1->RemainingTime();
   QTest::qWait(30);
-  Form4->ShowMessageKind(2);
+  Form4->ShowMessageKind(MessageKind::WrongAnswer);
   EXPECT_LT(Form4->Timer1->RemainingTime(), first);
   EXPECT_TRUE(Form4->ElLabel2->isVisibleTo(Form4));
   GameHarness::Click(Form4->ElLabel2);
-  Form4->ShowMessageKind(1);
+  Form4->ShowMessageKind(MessageKind::WellDone);
   EXPECT_GT(Form4->Timer1->RemainingTime(), first - 30) << "after a click, a later message gets a fresh period";
 }
 
 TEST_F(MessageWindowTest, TheTimerHidesAnOrdinaryMessage) {
-  Form4->ShowMessageKind(2);
+  Form4->ShowMessageKind(MessageKind::WrongAnswer);
   Form4->Timer1->OnTimer(nullptr);
   EXPECT_FALSE(Form4->isVisible());
   EXPECT_FALSE(Form4->Timer1->Enabled());
@@ -111,14 +107,14 @@ TEST_F(MessageWindowTest, TheTimerHidesAnOrdinaryMessage) {
 
 TEST_F(MessageWindowTest, TheWinMessageShowsTheTextFirstAndTheChestAHundredMillisecondsLater) {
   harness_.sleeps.clear();
-  Form4->ShowMessageKind(4);
+  Form4->ShowMessageKind(MessageKind::Won);
   EXPECT_EQ(harness_.sleeps, std::vector<int>{100});
   EXPECT_TRUE(Form4->RxGIFAnimator1->isVisible());
   EXPECT_EQ(Form4->RxGIFAnimator1->CurrentFrame(), 1);
 }
 
 TEST_F(MessageWindowTest, TheChestOpensClosesOpensAgainAndStaysOpen) {
-  Form4->ShowMessageKind(4);
+  Form4->ShowMessageKind(MessageKind::Won);
   std::vector<int> frames;
   for (int i = 0; i < 10; ++i) {
     Form4->RxGIFAnimator1->Step();
@@ -127,7 +123,7 @@ TEST_F(MessageWindowTest, TheChestOpensClosesOpensAgainAndStaysOpen) {
   EXPECT_EQ(frames, (std::vector<int>{2, 3, 4, 1, 2, 3, 3, 3, 3, 3}));
   EXPECT_EQ(WinFrameCount, 6);
   EXPECT_FALSE(Form4->RxGIFAnimator1->Animate());
-  Form4->ShowMessageKind(4);
+  Form4->ShowMessageKind(MessageKind::Won);
   Form4->RxGIFAnimator1->Step();
   EXPECT_EQ(Form4->RxGIFAnimator1->CurrentFrame(), 3) << "a second win shows the chest standing still";
 }
@@ -165,7 +161,7 @@ TEST_F(MessageWindowTest, InRealTimeTheChestOpensClosesOpensAgainAndStopsOnItsOp
     frames.push_back(Form4->RxGIFAnimator1->CurrentFrame());
     game(sender);
   };
-  Form4->ShowMessageKind(4);
+  Form4->ShowMessageKind(MessageKind::Won);
   Form4->Timer1->SetEnabled(false);  // the win message would end the program after 5 s
   ASSERT_GE(shown.at, 0) << "the chest was not shown";
   (void)QTest::qWaitFor([&] { return times.size() >= kFrames.size(); }, 940 + 6 * kLate);
@@ -195,7 +191,7 @@ TEST_F(MessageWindowTest, TheChestWaitsOnItsFirstFrameWhileHidden) {
 // The final messages end the program, and so does any close of the window.
 enum class Ending { Click, Timer, Close };
 
-void EndUnder(int kind, Ending ending) {
+void EndUnder(MessageKind kind, Ending ending) {
   GameHarness harness;
   Form4 = new TForm4;
   Form4->Create(false);
@@ -225,10 +221,12 @@ void EndUnder(int kind, Ending ending) {
 }
 
 TEST(MessageWindowDeathTest, FinalMessagesAndClosesEndTheProgramWithStatusZero) {
-  const std::pair<int, Ending> cases[] = {{3, Ending::Click}, {3, Ending::Timer}, {4, Ending::Click},
-                                          {4, Ending::Timer}, {1, Ending::Close}, {3, Ending::Close}};
+  const std::pair<MessageKind, Ending> cases[] = {
+      {MessageKind::Dead, Ending::Click},     {MessageKind::Dead, Ending::Timer}, {MessageKind::Won, Ending::Click},
+      {MessageKind::Won, Ending::Timer},      {MessageKind::WellDone, Ending::Close},
+      {MessageKind::Dead, Ending::Close}};
   for (const auto& [kind, ending] : cases) {
-    SCOPED_TRACE(kind);
+    SCOPED_TRACE(testing::PrintToString(kind) + " " + std::to_string(static_cast<int>(ending)));
     EXPECT_EXIT(EndUnder(kind, ending), testing::ExitedWithCode(0), "ended\nSUMMARY messages= boxes=0\n$");
   }
 }

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/GameHarness.h"
-#include "tests/toolkit/WidgetTestTools.h"
+#include "tests/support/WidgetTestTools.h"
 #include "toolkit/NoticeBox.h"
 
 namespace {

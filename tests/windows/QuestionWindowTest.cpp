@@ -84,7 +84,7 @@ TEST_F(QuestionWindowTest, AChoiceHidesTheWindowBeforeTheOutcomeShows) {
   harness_.Answer(true);
   Form4->removeEventFilter(&watch);
   EXPECT_FALSE(questionShownWithOutcome);
-  EXPECT_EQ(GameHarness::MessageKindOnShow(), 1);
+  EXPECT_EQ(GameHarness::MessageKindOnShow(), game::MessageKind::WellDone);
   EXPECT_EQ(Form1->GameState.CorrectCount, 1);
 }
 
@@ -98,7 +98,7 @@ TEST_F(QuestionWindowTest, PressAndReleaseOnAnOptionsTextChoosesIt) {
   EXPECT_FALSE(Form3->isVisible());
   EXPECT_TRUE(Button(wrong)->Checked());
   EXPECT_EQ(Form1->GameState.WrongCount, 1);
-  EXPECT_EQ(GameHarness::MessageKindOnShow(), 2);
+  EXPECT_EQ(GameHarness::MessageKindOnShow(), game::MessageKind::WrongAnswer);
 }
 
 // Another button pressed on an option's text chooses nothing, neither at once nor at a later left release.
@@ -127,7 +127,7 @@ TEST(QuestionWindowOptionText, OtherButtonsOnAnOptionsTextNeverDecideALaterAnswe
     EXPECT_TRUE(Form3->isVisible());
     GameHarness::Click(row.thenOnTheCircle ? static_cast<QWidget*>(buttons[right - 1]) : labels[right - 1]);
     EXPECT_FALSE(Form3->isVisible());
-    EXPECT_EQ(GameHarness::MessageKindOnShow(), 1);
+    EXPECT_EQ(GameHarness::MessageKindOnShow(), game::MessageKind::WellDone);
     EXPECT_TRUE(buttons[right - 1]->Checked());
     EXPECT_FALSE(buttons[other - 1]->Checked());
 
