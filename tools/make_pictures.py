@@ -5,7 +5,8 @@
 
 Everything is drawn here from code: shapes, noise and lettering in the Debian fonts-urw-base35 faces.
 Each picture seeds its own random generator from its file name, so every run writes the same bytes.
-The island map reads the markers from core/MapLayout.cpp and the routes from core/RouteLegs.cpp.
+The island map takes the markers and route legs, and the crosses their sizes, from tools/map_data.json, the file
+tools/make_routes.py writes the game's tables from.
 """
 
 import argparse
@@ -13,7 +14,7 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "pictures"))
+sys.path[:0] = [os.path.join(HERE, "pictures"), HERE]
 
 import crosses  # noqa: E402
 import emblems  # noqa: E402

@@ -4,7 +4,7 @@ from PIL import Image
 
 from brush import stroke_outline
 from canvas import INK, RED_INK, Layer
-from core_data import markers
+from map_geometry import markers
 
 
 def cross(width, height, tag):

@@ -6,7 +6,7 @@ import math
 import glyphs
 from brush import dash_runs, smooth
 from canvas import INK, Layer, fbm, rng_for, to_image
-from core_data import markers, road_trail, route_legs
+from map_geometry import markers, road_trail, route_legs
 from fields import trail_mask
 from terrain import REEF, W, H, Ground, paint_ground
 

@@ -5,7 +5,7 @@ import os
 from PIL import Image, ImageDraw, ImageFont
 
 from canvas import FONT_DIR_OTF
-from core_data import markers
+from map_geometry import markers
 
 CHANCERY = os.path.join(FONT_DIR_OTF, "Z003-MediumItalic.otf")
 SAMPLE_STORY = ("  Приветствую тебя, благородный незнакомец! Буря бросила мой корабль на мель у этого "
