@@ -26,7 +26,7 @@ struct MarkerInfo {
 inline constexpr int kMarkerCount = 16;
 inline constexpr int kTreasureMarker = 8;  // index of Img19 in kMarkers
 
-// The markers in stacking order, lowest first.
+// The markers in stacking order, lowest first (core/MapMarkers.cpp, made from tools/map_data.json).
 extern const std::array<MarkerInfo, kMarkerCount> kMarkers;
 
 // Index into kMarkers of a road's step marker, or -1 when the road has no such step.
