@@ -16,6 +16,10 @@
 #include "toolkit/RadioButton.h"
 
 using toolkit::Control;
+using widget_test::kDouble;
+using widget_test::kPress;
+using widget_test::kRelease;
+using widget_test::MouseStep;
 using widget_test::SendMouse;
 
 namespace {
@@ -53,16 +57,6 @@ TEST_P(ControlKindTest, TakesNameAndBoundsAndIsShownUnderAParentEvenOneAlreadyOn
 
 INSTANTIATE_TEST_SUITE_P(Controls, ControlKindTest, testing::ValuesIn(kKinds),
                          [](const testing::TestParamInfo<Kind>& info) { return std::string(info.param.name); });
-
-constexpr QEvent::Type kPress = QEvent::MouseButtonPress;
-constexpr QEvent::Type kRelease = QEvent::MouseButtonRelease;
-constexpr QEvent::Type kDouble = QEvent::MouseButtonDblClick;
-
-struct MouseStep {
-  QEvent::Type type;
-  Qt::MouseButton button;
-  QPoint at;
-};
 
 struct Sequence {
   const char* name;
