@@ -1,6 +1,5 @@
 #pragma once
 #include <QApplication>
-#include <QPointer>
 
 #include "toolkit/HoverTracker.h"
 
@@ -18,7 +17,6 @@ class Application : public QApplication {
   static void ProcessMessages();
   // The idle work: runs when the loop's queue has run empty.
   void Idle();
-  HoverTracker& Hover() { return hover_; }
 
   // Runs the message loop until a quit request is taken from the queue, also one posted before the loop began.
   void Run();

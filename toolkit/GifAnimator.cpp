@@ -3,33 +3,28 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "toolkit/Dispatch.h"
 #include "toolkit/Failure.h"
 #include "toolkit/GifFrameDelays.h"
 #include "toolkit/Pace.h"
+#include "toolkit/SystemColours.h"
 
 namespace toolkit {
 namespace {
 
-const QColor kButtonFace(240, 240, 240);
 constexpr int kDefaultDelay = 100;
 
 }  // namespace
 
-GifAnimator::GifAnimator(QWidget* parent, const QString& name) : QWidget(parent) {
-  setObjectName(name);
+GifAnimator::GifAnimator(QWidget* parent, const QString& name) : Control(parent, name) {
   timer_.setSingleShot(true);
   timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, [this] {
     if (CanAdvance()) Advance();
   });
-  if (parent) show();
 }
-
-void GifAnimator::SetBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
 
 void GifAnimator::LoadFromResource(const QString& path) {
   QFile file(path);
@@ -51,13 +46,13 @@ void GifAnimator::LoadFromResource(const QString& path) {
   timer_.stop();
   frames_ = std::move(frames);
   index_ = 0;
-  scaler_.Clear();
+  painter_.Forget();
   update();
   Schedule();
 }
 
 void GifAnimator::SetStretch(bool on) {
-  stretch_ = on;
+  painter_.SetStretch(on);
   update();
 }
 
@@ -110,28 +105,12 @@ void GifAnimator::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (!transparent_) painter.fillRect(rect(), kButtonFace);
   if (frames_.empty()) return;
-  const QImage& frame = frames_[index_].image;
-  // Only an unscaled picture on a high-density screen is resampled while painting; asking for smooth painting
-  // otherwise would start Qt's drawing threads for nothing, which costs start-up time.
-  if (!stretch_ && devicePixelRatioF() != 1.0) painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  if (stretch_) {
-    painter.drawImage(QPoint(0, 0), scaler_.Scaled(frame, size(), devicePixelRatioF()));
-  } else {
-    painter.drawImage(QPoint(0, 0), frame);
-  }
+  painter_.Paint(painter, *this, frames_[index_].image);
 }
 
 void GifAnimator::showEvent(QShowEvent*) { Schedule(); }
 
 // The frame's delay starts afresh when the control is shown again.
 void GifAnimator::hideEvent(QHideEvent*) { timer_.stop(); }
-
-void GifAnimator::mousePressEvent(QMouseEvent* event) { click_.Press(event->button(), false); }
-
-void GifAnimator::mouseDoubleClickEvent(QMouseEvent* event) { click_.Press(event->button(), true); }
-
-void GifAnimator::mouseReleaseEvent(QMouseEvent* event) {
-  if (click_.Release(event->button(), event->position().toPoint(), rect()) && OnClick) Dispatch(OnClick, this);
-}
 
 }  // namespace toolkit

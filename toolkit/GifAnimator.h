@@ -1,12 +1,10 @@
 #pragma once
 #include <QImage>
 #include <QTimer>
-#include <QWidget>
 #include <vector>
 
-#include "toolkit/ClickTracker.h"
-#include "toolkit/Events.h"
-#include "toolkit/SmoothScaler.h"
+#include "toolkit/Control.h"
+#include "toolkit/PicturePainter.h"
 
 namespace toolkit {
 
@@ -15,18 +13,17 @@ namespace toolkit {
 // Built on QImageReader's composed frames (Qt applies the disposal) and a timer of its own rather than on QMovie:
 // QMovie runs while hidden, reports frame 0 on start and cannot be paused per visibility without drift, whereas
 // here a frame changes only by Advance, so every change is real, counted once, and a stop inside the handler holds.
-class GifAnimator : public QWidget {
+class GifAnimator : public Control {
   Q_OBJECT
  public:
   GifAnimator(QWidget* parent, const QString& name);
 
-  void SetBounds(int left, int top, int width, int height);
   // Reads a GIF stored in the program (or any file) and shows its first frame; throws Failure when unreadable.
   void LoadFromResource(const QString& path);
 
   // On: each frame is scaled smoothly to the control; off: drawn at its own size from the top-left, clipped.
   void SetStretch(bool on);
-  bool Stretch() const { return stretch_; }
+  bool Stretch() const { return painter_.Stretch(); }
   // On: the transparent pixels show what lies beneath; off: they show the button-face colour.
   void SetTransparent(bool on);
   bool Transparent() const { return transparent_; }
@@ -49,15 +46,11 @@ class GifAnimator : public QWidget {
 
   // Raised after each change of frame; it may switch the animation off, which then stays on that frame.
   NotifyEvent OnFrameChanged;
-  NotifyEvent OnClick;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   struct Frame {
@@ -70,13 +63,11 @@ class GifAnimator : public QWidget {
 
   std::vector<Frame> frames_;
   int index_ = 0;
-  bool stretch_ = false;
   bool transparent_ = false;
   bool loop_ = true;
   bool animate_ = false;
   QTimer timer_;
-  SmoothScaler scaler_;
-  ClickTracker click_;
+  PicturePainter painter_;
 };
 
 }  // namespace toolkit

@@ -4,16 +4,15 @@
 #include <QCursor>
 #include <QMouseEvent>
 
+#include "toolkit/Control.h"
 #include "toolkit/Dispatch.h"
-#include "toolkit/Image.h"
 
 namespace toolkit {
 namespace {
 
 void Notify(QWidget* control, bool entering) {
-  auto* image = dynamic_cast<Image*>(control);
-  if (!image) return;
-  QPointer<Image> guard(image);
+  QPointer<Control> guard(dynamic_cast<Control*>(control));
+  if (!guard) return;
   Dispatch([&] {
     if (!guard) return;
     if (entering) {

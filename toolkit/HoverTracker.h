@@ -13,7 +13,6 @@ class HoverTracker {
   void Step();
   // Keeps track of the control holding the mouse capture while a button is down.
   void Observe(QObject* receiver, QEvent* event);
-  QWidget* Current() const { return current_; }
 
  private:
   QPointer<QWidget> current_;

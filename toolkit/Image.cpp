@@ -1,29 +1,15 @@
 #include "toolkit/Image.h"
 
 #include <QFile>
-#include <QMouseEvent>
 #include <QPainter>
 #include <utility>
 
-#include "toolkit/Dispatch.h"
 #include "toolkit/Failure.h"
 #include "toolkit/PictureLoader.h"
 
 namespace toolkit {
 
-Image::Image(QWidget* parent, const QString& name) : QWidget(parent) {
-  setObjectName(name);
-  // Controls are visible unless hidden, also when created under a window that is already on screen.
-  if (parent) show();
-}
-
-void Image::SetBounds(int left, int top, int width, int height) {
-  if (autoSize_ && HasPicture()) {
-    setGeometry(left, top, pictureSize_.width(), pictureSize_.height());
-  } else {
-    setGeometry(left, top, width, height);
-  }
-}
+QSize Image::SizeFor(const QSize& asked) const { return autoSize_ && HasPicture() ? pictureSize_ : asked; }
 
 void Image::SetPicture(const QImage& picture) { TakePicture(picture, picture.size(), {}, {}); }
 
@@ -56,8 +42,8 @@ void Image::SetAutoSize(bool on) {
 }
 
 void Image::SetStretch(bool on) {
-  if (stretch_ == on) return;
-  stretch_ = on;
+  if (painter_.Stretch() == on) return;
+  painter_.SetStretch(on);
   update();
 }
 
@@ -67,7 +53,7 @@ void Image::TakePicture(const QImage& picture, const QSize& size, const QByteArr
   pendingBytes_ = pendingBytes;
   pendingName_ = name;
   pictureSize_ = size;
-  scaler_.Clear();
+  painter_.Forget();
   if (autoSize_ && HasPicture()) resize(pictureSize_);
   update();
 }
@@ -88,30 +74,7 @@ void Image::paintEvent(QPaintEvent*) {
   }
   if (picture_.isNull()) return;
   QPainter painter(this);
-  // Only an unscaled picture on a high-density screen is resampled while painting; asking for smooth painting
-  // otherwise would start Qt's drawing threads for nothing, which costs start-up time.
-  if (!stretch_ && devicePixelRatioF() != 1.0) painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  if (stretch_) {
-    painter.drawImage(QPoint(0, 0), scaler_.Scaled(picture_, size(), devicePixelRatioF()));
-  } else {
-    painter.drawImage(QPoint(0, 0), picture_);
-  }
-}
-
-void Image::Press(QMouseEvent* event, bool doubleClick) {
-  click_.Press(event->button(), doubleClick);
-  const QPoint at = event->position().toPoint();
-  if (OnMouseDown) Dispatch(OnMouseDown, this, event->button(), event->modifiers(), at.x(), at.y());
-}
-
-void Image::mousePressEvent(QMouseEvent* event) { Press(event, false); }
-
-void Image::mouseDoubleClickEvent(QMouseEvent* event) { Press(event, true); }
-
-void Image::mouseReleaseEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
-  if (click_.Release(event->button(), at, rect()) && OnClick) Dispatch(OnClick, this);
-  if (OnMouseUp) Dispatch(OnMouseUp, this, event->button(), event->modifiers(), at.x(), at.y());
+  painter_.Paint(painter, *this, picture_);
 }
 
 }  // namespace toolkit

@@ -1,21 +1,17 @@
 #pragma once
 #include <QByteArray>
 #include <QImage>
-#include <QWidget>
 
-#include "toolkit/ClickTracker.h"
-#include "toolkit/Events.h"
-#include "toolkit/SmoothScaler.h"
+#include "toolkit/Control.h"
+#include "toolkit/PicturePainter.h"
 
 namespace toolkit {
 
-// The picture control: shows one picture, unscaled from the top-left or stretched, and raises click and mouse events.
-class Image : public QWidget {
+// The picture control: shows one picture, unscaled from the top-left or stretched.
+class Image : public Control {
   Q_OBJECT
  public:
-  Image(QWidget* parent, const QString& name);
-
-  void SetBounds(int left, int top, int width, int height);
+  Image(QWidget* parent, const QString& name) : Control(parent, name) {}
 
   void SetPicture(const QImage& picture);
   // Loads a picture file; on failure the old picture stays and the Failure goes to the caller.
@@ -34,40 +30,29 @@ class Image : public QWidget {
   bool AutoSize() const { return autoSize_; }
   // On: the picture is scaled smoothly to the control; off: drawn at its own size from the top-left, clipped.
   void SetStretch(bool on);
-  bool Stretch() const { return stretch_; }
+  bool Stretch() const { return painter_.Stretch(); }
   // Pictures keep their alpha either way; the setting is kept as the windows give it.
   void SetTransparent(bool on) { transparent_ = on; }
   bool Transparent() const { return transparent_; }
 
   int Tag = 0;
-  NotifyEvent OnClick;
-  MouseEvent OnMouseDown;
-  MouseEvent OnMouseUp;
-
-  // The pointer came onto the control / left it; raised from the idle step by the hover tracker.
-  virtual void MouseEnterNotification() {}
-  virtual void MouseLeaveNotification() {}
 
  protected:
+  // With AutoSize on and a picture in, the picture's size.
+  QSize SizeFor(const QSize& asked) const override;
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   void TakePicture(const QImage& picture, const QSize& size, const QByteArray& pendingBytes, const QString& name);
   void DecodePending() const;
-  void Press(QMouseEvent* event, bool doubleClick);
 
   mutable QImage picture_;
   mutable QByteArray pendingBytes_;
   QString pendingName_;
   QSize pictureSize_;
   bool autoSize_ = false;
-  bool stretch_ = false;
   bool transparent_ = false;
-  mutable SmoothScaler scaler_;
-  ClickTracker click_;
+  PicturePainter painter_;
 };
 
 }  // namespace toolkit

@@ -1,17 +1,15 @@
 #include "toolkit/Label.h"
 
 #include <QFontMetrics>
-#include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 
-#include "toolkit/Dispatch.h"
+#include "toolkit/SystemColours.h"
 
 namespace toolkit {
 namespace {
 
 constexpr int kShadowOffset = 2;
-const QColor kButtonFace(240, 240, 240);
 
 int PixelsForPoints(int points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
@@ -28,16 +26,9 @@ int LineWidth(const QFontMetrics& metrics, const QString& line) {
 
 }  // namespace
 
-Label::Label(QWidget* parent, const QString& name) : QWidget(parent) {
-  setObjectName(name);
+Label::Label(QWidget* parent, const QString& name) : Control(parent, name) {
   font_.setFamily(QStringLiteral("MS Sans Serif"));
   font_.setPixelSize(PixelsForPoints(8));
-  if (parent) show();
-}
-
-void Label::SetBounds(int left, int top, int width, int height) {
-  setGeometry(left, top, width, height);
-  FitToText();
 }
 
 void Label::SetCaption(const QString& caption) {
@@ -103,19 +94,22 @@ int Label::TextFlags() const {
   return static_cast<int>(alignment_) | Qt::AlignTop | (wordWrap_ ? Qt::TextWordWrap : 0);
 }
 
-void Label::FitToText() {
-  if (!autoSize_) return;
+QSize Label::SizeFor(const QSize& asked) const {
+  if (!autoSize_) return asked;
   const QFontMetrics metrics(font_);
   const QString text = DisplayText();
   if (wordWrap_) {
-    const QRect bounds = metrics.boundingRect(QRect(0, 0, width(), 1 << 20), TextFlags(), text);
-    resize(width(), text.isEmpty() ? metrics.height() : bounds.height());
-  } else {
-    const QRect bounds = metrics.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), TextFlags() & ~Qt::AlignHCenter, text);
-    int width = 0;
-    for (const QString& line : text.split(QChar('\n'))) width = qMax(width, LineWidth(metrics, line));
-    resize(width, text.isEmpty() ? metrics.height() : bounds.height());
+    const QRect bounds = metrics.boundingRect(QRect(0, 0, asked.width(), 1 << 20), TextFlags(), text);
+    return QSize(asked.width(), text.isEmpty() ? metrics.height() : bounds.height());
   }
+  const QRect bounds = metrics.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), TextFlags() & ~Qt::AlignHCenter, text);
+  int width = 0;
+  for (const QString& line : text.split(QChar('\n'))) width = qMax(width, LineWidth(metrics, line));
+  return QSize(width, text.isEmpty() ? metrics.height() : bounds.height());
+}
+
+void Label::FitToText() {
+  if (autoSize_) resize(SizeFor(size()));
 }
 
 void Label::paintEvent(QPaintEvent*) {
@@ -124,25 +118,11 @@ void Label::paintEvent(QPaintEvent*) {
   painter.setFont(font_);
   const QString text = DisplayText();
   if (shadow_) {
-    painter.setPen(ShadowColor());
+    painter.setPen(kButtonShadow);
     painter.drawText(rect().translated(kShadowOffset, kShadowOffset), TextFlags(), text);
   }
-  painter.setPen(TextColor());
+  painter.setPen(kWindowText);
   painter.drawText(rect(), TextFlags(), text);
-}
-
-void Label::Press(QMouseEvent* event, bool doubleClick) {
-  click_.Press(event->button(), doubleClick);
-  const QPoint at = event->position().toPoint();
-  if (OnMouseDown) Dispatch(OnMouseDown, this, event->button(), event->modifiers(), at.x(), at.y());
-}
-
-void Label::mousePressEvent(QMouseEvent* event) { Press(event, false); }
-
-void Label::mouseDoubleClickEvent(QMouseEvent* event) { Press(event, true); }
-
-void Label::mouseReleaseEvent(QMouseEvent* event) {
-  if (click_.Release(event->button(), event->position().toPoint(), rect()) && OnClick) Dispatch(OnClick, this);
 }
 
 }  // namespace toolkit

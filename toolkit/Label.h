@@ -1,22 +1,16 @@
 #pragma once
-#include <QColor>
 #include <QFont>
 #include <QString>
-#include <QWidget>
 
-#include "toolkit/ClickTracker.h"
-#include "toolkit/Events.h"
+#include "toolkit/Control.h"
 
 namespace toolkit {
 
 // A text label: caption shown as given ("\r\n" breaks the line), optional word wrap, drop shadow and auto size.
-class Label : public QWidget {
+class Label : public Control {
   Q_OBJECT
  public:
   Label(QWidget* parent, const QString& name);
-
-  // With AutoSize on, only the position is taken and the size follows the text.
-  void SetBounds(int left, int top, int width, int height);
 
   void SetCaption(const QString& caption);
   const QString& Caption() const { return caption_; }
@@ -31,7 +25,7 @@ class Label : public QWidget {
   // Qt::AlignLeft or Qt::AlignHCenter; text starts at the top.
   void SetAlignment(Qt::Alignment alignment);
   Qt::Alignment Alignment() const { return alignment_; }
-  // On: the text is drawn first in the button-shadow colour 2 px right and 2 px down, then in the text colour.
+  // On: the text is drawn first in the button-shadow colour 2 px right and 2 px down, then in the window-text colour.
   void SetShadow(bool on);
   bool Shadow() const { return shadow_; }
 
@@ -42,23 +36,15 @@ class Label : public QWidget {
   void SetBold(bool on);
   const QFont& Font() const { return font_; }
 
-  MouseEvent OnMouseDown;
-  NotifyEvent OnClick;
-
-  static QColor ShadowColor() { return QColor(128, 128, 128); }
-  static QColor TextColor() { return QColor(0, 0, 0); }
-
  protected:
+  // With AutoSize on, the size of the text (with word wrap: the width asked, the text's height).
+  QSize SizeFor(const QSize& asked) const override;
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   QString DisplayText() const;
   int TextFlags() const;
   void FitToText();
-  void Press(QMouseEvent* event, bool doubleClick);
 
   QString caption_;
   QFont font_;
@@ -67,7 +53,6 @@ class Label : public QWidget {
   bool wordWrap_ = false;
   bool autoSize_ = false;
   bool shadow_ = false;
-  ClickTracker click_;
 };
 
 }  // namespace toolkit

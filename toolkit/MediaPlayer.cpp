@@ -66,7 +66,7 @@ void MediaPlayer::Play() {
     if (std::exchange(pending_, false)) Post(NotifyValue::Failure);
     return;
   }
-  if (autoRewind_ && player_->mediaStatus() == QMediaPlayer::EndOfMedia) player_->setPosition(0);
+  if (player_->mediaStatus() == QMediaPlayer::EndOfMedia) player_->setPosition(0);
   player_->play();
 }
 

@@ -23,15 +23,13 @@ class MediaPlayer : public QObject {
   // Opens the file for playing; the audio output and the player are created here, not before.
   void Open();
   bool IsOpen() const { return player_ != nullptr; }
-  // Plays from the current position; with AutoRewind, from the start when the position is at the end.
+  // Plays from the current position, or from the start when the position is at the end.
   void Play();
   // Stops at once; asks for no notification, drops one that is queued and aborts the one Play asked for.
   void Stop();
   // On: the next Play asks for a notification when it completes (and uses the setting up). On by default.
   void SetNotify(bool on) { notify_ = on; }
   bool Notify() const { return notify_; }
-  void SetAutoRewind(bool on) { autoRewind_ = on; }
-  bool AutoRewind() const { return autoRewind_; }
 
   // Raised from the event loop, never inside the call that caused it.
   std::function<void(QObject* Sender, NotifyValue Value)> OnNotify;
@@ -45,7 +43,6 @@ class MediaPlayer : public QObject {
   QAudioOutput* output_ = nullptr;
   QMediaPlayer* player_ = nullptr;
   bool notify_ = true;
-  bool autoRewind_ = true;
   bool pending_ = false;  // the running Play asked for a notification
   bool failed_ = false;   // the open file cannot be played
   unsigned generation_ = 0;

@@ -1,9 +1,6 @@
 #include "toolkit/Panel.h"
 
-#include <QMouseEvent>
 #include <QPainter>
-
-#include "toolkit/Dispatch.h"
 
 namespace toolkit {
 namespace {
@@ -12,8 +9,8 @@ namespace {
 void DrawBevel(QPainter& painter, const QRect& ring, Panel::Bevel bevel) {
   if (bevel == Panel::Bevel::None || ring.width() <= 0 || ring.height() <= 0) return;
   const bool raised = bevel == Panel::Bevel::Raised;
-  const QColor topLeft = raised ? Panel::ButtonHighlight() : Panel::ButtonShadow();
-  const QColor bottomRight = raised ? Panel::ButtonShadow() : Panel::ButtonHighlight();
+  const QColor topLeft = raised ? kButtonHighlight : kButtonShadow;
+  const QColor bottomRight = raised ? kButtonShadow : kButtonHighlight;
   const int l = ring.left(), t = ring.top(), r = ring.right(), b = ring.bottom();
   painter.fillRect(QRect(l, t, ring.width() - 1, 1), topLeft);
   painter.fillRect(QRect(l, t, 1, ring.height() - 1), topLeft);
@@ -23,14 +20,10 @@ void DrawBevel(QPainter& painter, const QRect& ring, Panel::Bevel bevel) {
 
 }  // namespace
 
-Panel::Panel(QWidget* parent, const QString& name) : QWidget(parent) {
-  setObjectName(name);
+Panel::Panel(QWidget* parent, const QString& name) : Control(parent, name) {
   // The panel covers its whole area, so the controls beneath it need no painting there.
   setAttribute(Qt::WA_OpaquePaintEvent);
-  if (parent) show();
 }
-
-void Panel::SetBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
 
 void Panel::SetColor(const QColor& color) {
   color_ = color;
@@ -54,14 +47,6 @@ void Panel::paintEvent(QPaintEvent*) {
   DrawBevel(painter, ring, outer_);
   if (outer_ != Bevel::None) ring.adjust(1, 1, -1, -1);
   DrawBevel(painter, ring, inner_);
-}
-
-void Panel::mousePressEvent(QMouseEvent* event) { click_.Press(event->button(), false); }
-
-void Panel::mouseDoubleClickEvent(QMouseEvent* event) { click_.Press(event->button(), true); }
-
-void Panel::mouseReleaseEvent(QMouseEvent* event) {
-  if (click_.Release(event->button(), event->position().toPoint(), rect()) && OnClick) Dispatch(OnClick, this);
 }
 
 }  // namespace toolkit

@@ -19,16 +19,14 @@ QPointer<RadioButton>& Holder() {
 
 }  // namespace
 
-RadioButton::RadioButton(QWidget* parent, const QString& name) : QWidget(parent) {
-  setObjectName(name);
+RadioButton::RadioButton(QWidget* parent, const QString& name) : Control(parent, name) {
+  // A button counts each press, also the second of a double-click.
+  SetDoubleClickPresses(true);
   setFocusPolicy(Qt::StrongFocus);
   resize(25, 25);
-  if (parent) show();
 }
 
 RadioButton::~RadioButton() { CancelCapturedClick(); }
-
-void RadioButton::SetBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
 
 void RadioButton::SetChecked(bool checked) {
   if (checked_ == checked) return;
@@ -76,20 +74,12 @@ bool RadioButton::eventFilter(QObject* watched, QEvent* event) {
     Select();
     return true;
   }
-  return QWidget::eventFilter(watched, event);
-}
-
-void RadioButton::mousePressEvent(QMouseEvent* event) { click_.Press(event->button(), false); }
-
-void RadioButton::mouseDoubleClickEvent(QMouseEvent* event) { click_.Press(event->button(), false); }
-
-void RadioButton::mouseReleaseEvent(QMouseEvent* event) {
-  if (click_.Release(event->button(), event->position().toPoint(), rect())) Select();
+  return Control::eventFilter(watched, event);
 }
 
 void RadioButton::keyPressEvent(QKeyEvent* event) {
   if (takesFocus_ && event->key() == Qt::Key_Space) return;
-  QWidget::keyPressEvent(event);
+  Control::keyPressEvent(event);
 }
 
 void RadioButton::keyReleaseEvent(QKeyEvent* event) {
@@ -97,23 +87,23 @@ void RadioButton::keyReleaseEvent(QKeyEvent* event) {
     Select();
     return;
   }
-  QWidget::keyReleaseEvent(event);
+  Control::keyReleaseEvent(event);
 }
 
 void RadioButton::focusInEvent(QFocusEvent* event) {
-  QWidget::focusInEvent(event);
+  Control::focusInEvent(event);
   update();
 }
 
 void RadioButton::focusOutEvent(QFocusEvent* event) {
-  QWidget::focusOutEvent(event);
+  Control::focusOutEvent(event);
   update();
 }
 
 void RadioButton::hideEvent(QHideEvent* event) {
   // A hidden window holds no mouse: the click begun on it is lost, not completed in whatever comes up next.
   CancelCapturedClick();
-  QWidget::hideEvent(event);
+  Control::hideEvent(event);
 }
 
 void RadioButton::paintEvent(QPaintEvent*) {

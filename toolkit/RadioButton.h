@@ -1,19 +1,15 @@
 #pragma once
-#include <QWidget>
-
-#include "toolkit/ClickTracker.h"
-#include "toolkit/Events.h"
+#include "toolkit/Control.h"
 
 namespace toolkit {
 
 // A flat radio button without caption. Selecting it clears the others of its group under the same parent.
-class RadioButton : public QWidget {
+class RadioButton : public Control {
   Q_OBJECT
  public:
   RadioButton(QWidget* parent, const QString& name);
   ~RadioButton() override;
 
-  void SetBounds(int left, int top, int width, int height);
   // Buttons of one parent with the same non-zero index form a group; 0 joins none.
   void SetGroupIndex(int index) { groupIndex_ = index; }
   int GroupIndex() const { return groupIndex_; }
@@ -31,14 +27,10 @@ class RadioButton : public QWidget {
   void CancelCapturedClick();
   bool CapturingClick() const;
 
-  // Raised after the button became selected by a click or a key, the others of its group cleared first.
-  NotifyEvent OnClick;
-
  protected:
+  // A click selects the button; OnClick then comes after the others of its group are cleared.
+  void Clicked() override { Select(); }
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
@@ -47,13 +39,12 @@ class RadioButton : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Selects the button as a click does: nothing when it is selected already.
+  // Selects the button as a click or a released Space does: nothing when it is selected already.
   void Select();
 
   int groupIndex_ = 0;
   bool checked_ = false;
   bool takesFocus_ = true;
-  ClickTracker click_;
 };
 
 }  // namespace toolkit

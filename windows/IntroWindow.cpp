@@ -5,6 +5,7 @@
 
 #include "assets/stored/StoredPictures.h"
 #include "toolkit/EndProgram.h"
+#include "toolkit/SystemColours.h"
 #include "windows/Story.h"
 
 namespace {
@@ -27,8 +28,6 @@ toolkit::RadioButton* RoadButton(QWidget* parent, const char* name, int left) {
   return button;
 }
 
-const QColor kButtonFace(240, 240, 240);
-
 }  // namespace
 
 TForm2::TForm2(game::GameRules& rules)
@@ -49,7 +48,7 @@ TForm2::TForm2(game::GameRules& rules)
   Img11->SetStretch(true);
   Img11->LoadFromResource(pictures::IntroBackground);
 
-  Panel3 = FramedPanel(Panel1, "Panel3", kButtonFace);
+  Panel3 = FramedPanel(Panel1, "Panel3", toolkit::kButtonFace);
   Img12 = new TImg1(Panel3, QStringLiteral("Img12"));
   Img12->SetBounds(2, 2, 378, 503);
   Img12->SetStretch(true);
@@ -65,7 +64,7 @@ TForm2::TForm2(game::GameRules& rules)
   RadioBox2 = RoadButton(Panel3, "RadioBox2", 272);
   RadioBox3 = RoadButton(Panel3, "RadioBox3", 336);
 
-  Panel2 = FramedPanel(Panel1, "Panel2", kButtonFace);
+  Panel2 = FramedPanel(Panel1, "Panel2", toolkit::kButtonFace);
   Img13 = new TImg1(Panel2, QStringLiteral("Img13"));
   Img13->SetBounds(2, 1, 380, 504);
   Img13->SetStretch(true);

@@ -22,6 +22,16 @@ inline void SendMouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button
   QApplication::sendEvent(widget, &event);
 }
 
+// One step of a mouse sequence sent with SendMouse.
+struct MouseStep {
+  QEvent::Type type;
+  Qt::MouseButton button;
+  QPoint at;
+};
+constexpr QEvent::Type kPress = QEvent::MouseButtonPress;
+constexpr QEvent::Type kRelease = QEvent::MouseButtonRelease;
+constexpr QEvent::Type kDouble = QEvent::MouseButtonDblClick;
+
 // The widget and its children painted over a plain white background, at one device pixel per pixel.
 inline QImage Render(QWidget* widget, QColor background = Qt::white) {
   QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);

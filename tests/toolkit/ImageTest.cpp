@@ -10,6 +10,10 @@
 #include "toolkit/Panel.h"
 
 using toolkit::Image;
+using widget_test::kDouble;
+using widget_test::kPress;
+using widget_test::kRelease;
+using widget_test::MouseStep;
 using widget_test::Render;
 using widget_test::SendMouse;
 
@@ -35,12 +39,6 @@ struct EventLog {
   }
 };
 
-struct MouseStep {
-  QEvent::Type type;
-  Qt::MouseButton button;
-  QPoint at;
-};
-
 struct ClickCase {
   const char* name;
   std::vector<MouseStep> steps;
@@ -58,10 +56,6 @@ TEST_P(ImageClickTest, RaisesMouseAndClickEventsInWindowsOrder) {
   for (const MouseStep& step : GetParam().steps) SendMouse(&image, step.type, step.button, step.at);
   EXPECT_EQ(log.words, GetParam().expected);
 }
-
-constexpr QEvent::Type kPress = QEvent::MouseButtonPress;
-constexpr QEvent::Type kRelease = QEvent::MouseButtonRelease;
-constexpr QEvent::Type kDouble = QEvent::MouseButtonDblClick;
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, ImageClickTest,

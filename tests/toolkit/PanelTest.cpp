@@ -3,14 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/WidgetTestTools.h"
+#include "toolkit/SystemColours.h"
 
 using toolkit::Panel;
 using Bevel = toolkit::Panel::Bevel;
 
 namespace {
 
-const QColor kLight = Panel::ButtonHighlight();
-const QColor kDark = Panel::ButtonShadow();
+const QColor kLight = toolkit::kButtonHighlight;
+const QColor kDark = toolkit::kButtonShadow;
 const QColor kFace(166, 202, 240);
 
 struct BevelCase {
