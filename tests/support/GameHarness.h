@@ -7,6 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/EndProgram.h"
+#include "toolkit/ErrorBox.h"
+#include "toolkit/NoticeBox.h"
+#include "toolkit/Pace.h"
+#include "toolkit/ProgramFolder.h"
+
 class QWidget;
 
 // Plays the real windows headless, from a scratch copy of the game's folder, with the waits steered away.
@@ -57,10 +63,18 @@ class GameHarness {
   std::function<void()> atEnd;
 
  private:
+  void AtProgramEnd();
+
   std::string finalSummary_;
   bool reporting_ = false;
   Options options_;
   QTemporaryDir scratch_;
   QString folder_;
   QString previousFolder_;
+  // Declared last: they go after the windows, and before all that their functions use.
+  toolkit::ExecutableFolderOverride gameFolder_;
+  toolkit::Pace::Override pace_;
+  toolkit::ErrorBox::Capture errorBoxes_;
+  toolkit::NoticeBox::Capture notices_;
+  toolkit::EndProgramObserver programEnd_;
 };

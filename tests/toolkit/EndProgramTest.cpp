@@ -37,9 +37,10 @@ class TracingForm : public toolkit::Form {
 
 // Four windows, the third failing in its destroy handler; EndProgram is called three handlers deep.
 void EndFromANestedHandler() {
-  toolkit::ErrorBox::SetObserver([](const QString& text) { std::fprintf(stderr, "box %s\n", qPrintable(text)); });
+  const toolkit::ErrorBox::Capture boxes(
+      [](const QString& text) { std::fprintf(stderr, "box %s\n", qPrintable(text)); });
   toolkit::SetProgramFolder(QStringLiteral("/somewhere"));
-  toolkit::SetEndProgramObserver([] {
+  const toolkit::EndProgramObserver report([] {
     std::fprintf(stderr, "folder '%s' forms %d\n", qPrintable(toolkit::ProgramFolder()),
                  static_cast<int>(toolkit::Form::All().size()));
   });

@@ -46,28 +46,26 @@ TEST(ErrorBoxOnScreen, ShowsTheGamesCaptionAnErrorIconOneOkAndPlainText) {
 
 TEST(ErrorBoxDispatch, AFailureStopsTheHandlerAndIsReportedOnce) {
   QStringList shown;
-  toolkit::ErrorBox::SetObserver([&](const QString& text) { shown.append(text); });
+  const toolkit::ErrorBox::Capture capture([&](const QString& text) { shown.append(text); });
   int stepsRun = 0;
   toolkit::Dispatch([&] {
     ++stepsRun;
     throw toolkit::Failure(QStringLiteral("JPEG error #42"));
     ++stepsRun;  // never reached: the handler stops at the failing step
   });
-  toolkit::ErrorBox::SetObserver({});
   EXPECT_EQ(stepsRun, 1);
   EXPECT_EQ(shown, QStringList{QStringLiteral("JPEG error #42.")});
 }
 
 TEST(ErrorBoxDispatch, AFailureInsideATimerIsCaughtWhereTheEventIsDispatched) {
   QStringList shown;
-  toolkit::ErrorBox::SetObserver([&](const QString& text) { shown.append(text); });
+  const toolkit::ErrorBox::Capture capture([&](const QString& text) { shown.append(text); });
   bool after = false;
   QTimer::singleShot(0, [] { throw toolkit::Failure(QStringLiteral("from a timer")); });
   QTimer::singleShot(1, [&] { after = true; });
   QEventLoop loop;
   QTimer::singleShot(5, &loop, &QEventLoop::quit);
   loop.exec();
-  toolkit::ErrorBox::SetObserver({});
   EXPECT_TRUE(after) << "the program goes on after the failure";
   EXPECT_EQ(shown, QStringList{QStringLiteral("from a timer.")});
 }
