@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <optional>
 
 #include "tests/toolkit/WidgetTestTools.h"
 #include "toolkit/Dispatch.h"
@@ -68,6 +69,54 @@ TEST(ErrorBoxDispatch, AFailureInsideATimerIsCaughtWhereTheEventIsDispatched) {
   loop.exec();
   EXPECT_TRUE(after) << "the program goes on after the failure";
   EXPECT_EQ(shown, QStringList{QStringLiteral("from a timer.")});
+}
+
+toolkit::ErrorBox::Observer Into(QStringList& seen) {
+  return [&seen](const QString& text) { seen << text; };
+}
+
+QStringList Texts(const std::vector<widget_test::SeenBox>& boxes) {
+  QStringList texts;
+  for (const widget_test::SeenBox& box : boxes) texts << box.text;
+  return texts;
+}
+
+TEST(ErrorBoxCapture, TakesTheBoxesWhileAliveAndGivesThemBackWhenItGoes) {
+  widget_test::ModalBoxCloser closer;
+  QStringList outerSeen;
+  QStringList innerSeen;
+  {
+    const toolkit::ErrorBox::Capture outer(Into(outerSeen));
+    {
+      const toolkit::ErrorBox::Capture inner(Into(innerSeen));
+      toolkit::ErrorBox::Show(QStringLiteral("first"));
+      {
+        const toolkit::ErrorBox::Capture onScreen({});
+        toolkit::ErrorBox::Show(QStringLiteral("on the screen"));
+      }
+      toolkit::ErrorBox::Show(QStringLiteral("second"));
+    }
+    toolkit::ErrorBox::Show(QStringLiteral("third"));
+  }
+  toolkit::ErrorBox::Show(QStringLiteral("fourth"));
+  EXPECT_EQ(innerSeen, (QStringList{"first.", "second."}));
+  EXPECT_EQ(outerSeen, QStringList{"third."});
+  EXPECT_EQ(Texts(closer.Seen()), (QStringList{"on the screen.", "fourth."}));
+}
+
+TEST(ErrorBoxCapture, OneThatGoesBeforeANewerOneLeavesTheNewerInForce) {
+  widget_test::ModalBoxCloser closer;
+  QStringList olderSeen;
+  QStringList newerSeen;
+  std::optional<toolkit::ErrorBox::Capture> older(std::in_place, Into(olderSeen));
+  std::optional<toolkit::ErrorBox::Capture> newer(std::in_place, Into(newerSeen));
+  older.reset();
+  toolkit::ErrorBox::Show(QStringLiteral("first"));
+  newer.reset();
+  toolkit::ErrorBox::Show(QStringLiteral("second"));
+  EXPECT_EQ(olderSeen, QStringList{});
+  EXPECT_EQ(newerSeen, QStringList{"first."});
+  EXPECT_EQ(Texts(closer.Seen()), QStringList{"second."});
 }
 
 }  // namespace
