@@ -27,9 +27,9 @@
 namespace toolkit {
 namespace {
 
-std::function<void()>& Observer() {
-  static std::function<void()> observer;
-  return observer;
+EndProgramObserver*& Newest() {
+  static EndProgramObserver* newest = nullptr;
+  return newest;
 }
 
 bool ending = false;
@@ -66,7 +66,16 @@ void EndProgramOnDisplayLoss() {
   std::atexit(EndOnExit);
 }
 
-void SetEndProgramObserver(std::function<void()> observer) { Observer() = std::move(observer); }
+EndProgramObserver::EndProgramObserver(std::function<void()> observer)
+    : observer_(std::move(observer)), below_(Newest()) {
+  Newest() = this;
+}
+
+EndProgramObserver::~EndProgramObserver() {
+  EndProgramObserver** link = &Newest();
+  while (*link != this) link = &(*link)->below_;
+  *link = below_;
+}
 
 void EndProgram() {
   ending = true;
@@ -74,7 +83,9 @@ void EndProgram() {
   for (auto it = forms.crbegin(); it != forms.crend(); ++it) (*it)->RunDestroyHandler();
   for (auto it = forms.crbegin(); it != forms.crend(); ++it) delete *it;
   ReleaseProgramFolder();
-  if (Observer()) Observer()();
+  for (const EndProgramObserver* o = Newest(); o; o = o->below_) {
+    if (o->observer_) o->observer_();
+  }
   std::fflush(nullptr);
 #ifdef GAME_LEAK_CHECK
   __lsan_do_leak_check();

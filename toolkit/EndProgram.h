@@ -13,7 +13,19 @@ void EndProgramOnSessionEnd();
 // From here on the loss of the display, which makes Qt call exit(), ends the program through EndProgram.
 void EndProgramOnDisplayLoss();
 
-// Runs just before the process ends (tests use it to report what they saw); it must not return into the game.
-void SetEndProgramObserver(std::function<void()> observer);
+// While alive, its function runs just before the process ends (tests use it to report what they saw and to clean
+// up); every observer alive runs, the newest first. The function must not return into the game.
+class EndProgramObserver {
+ public:
+  explicit EndProgramObserver(std::function<void()> observer);
+  ~EndProgramObserver();
+  EndProgramObserver(const EndProgramObserver&) = delete;
+  EndProgramObserver& operator=(const EndProgramObserver&) = delete;
+
+ private:
+  friend void EndProgram();
+  std::function<void()> observer_;
+  EndProgramObserver* below_;  // the observer made before this one that is still alive
+};
 
 }  // namespace toolkit

@@ -7,14 +7,6 @@
 #include "toolkit/Failure.h"
 
 namespace toolkit {
-namespace {
-
-ErrorBox::Observer& CurrentObserver() {
-  static ErrorBox::Observer observer;
-  return observer;
-}
-
-}  // namespace
 
 QString ErrorBox::TextFor(const QString& message) {
   if (!message.isEmpty() && message.back() > QChar('.')) return message + '.';
@@ -23,8 +15,8 @@ QString ErrorBox::TextFor(const QString& message) {
 
 void ErrorBox::Show(const QString& message) {
   const QString text = TextFor(message);
-  if (const Observer& observer = CurrentObserver()) {
-    observer(text);
+  if (const Capture* capture = Newest(); capture && capture->observer_) {
+    capture->observer_(text);
     return;
   }
   QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok);
@@ -32,7 +24,18 @@ void ErrorBox::Show(const QString& message) {
   box.exec();
 }
 
-void ErrorBox::SetObserver(Observer observer) { CurrentObserver() = std::move(observer); }
+ErrorBox::Capture::Capture(Observer observer) : observer_(std::move(observer)), below_(Newest()) { Newest() = this; }
+
+ErrorBox::Capture::~Capture() {
+  Capture** link = &Newest();
+  while (*link != this) link = &(*link)->below_;
+  *link = below_;
+}
+
+ErrorBox::Capture*& ErrorBox::Newest() {
+  static Capture* newest = nullptr;
+  return newest;
+}
 
 void ReportHandlerFailure(const std::exception& failure) {
   if (auto* ours = dynamic_cast<const Failure*>(&failure)) {

@@ -13,8 +13,24 @@ class ErrorBox {
   static QString TextFor(const QString& message);
   // Shows the box for a failure message and waits until it is closed.
   static void Show(const QString& message);
-  // While an observer is set, boxes go to it instead of the screen (for tests).
-  static void SetObserver(Observer observer);
+
+  // While alive, boxes go to its observer instead of the screen (for tests); the newest capture alive gets them, and
+  // an empty observer puts them back on the screen. When it goes, what held without it is back.
+  class Capture {
+   public:
+    explicit Capture(Observer observer);
+    ~Capture();
+    Capture(const Capture&) = delete;
+    Capture& operator=(const Capture&) = delete;
+
+   private:
+    friend class ErrorBox;
+    Observer observer_;
+    Capture* below_;  // the capture made before this one that is still alive
+  };
+
+ private:
+  static Capture*& Newest();
 };
 
 }  // namespace toolkit

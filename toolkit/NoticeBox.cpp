@@ -3,18 +3,10 @@
 #include <QMessageBox>
 
 namespace toolkit {
-namespace {
-
-NoticeBox::Observer& CurrentObserver() {
-  static NoticeBox::Observer observer;
-  return observer;
-}
-
-}  // namespace
 
 void NoticeBox::Show(const QString& caption, const QString& text) {
-  if (const Observer& observer = CurrentObserver()) {
-    observer(caption, text);
+  if (const Capture* capture = Newest(); capture && capture->observer_) {
+    capture->observer_(caption, text);
     return;
   }
   QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok);
@@ -22,6 +14,17 @@ void NoticeBox::Show(const QString& caption, const QString& text) {
   box.exec();
 }
 
-void NoticeBox::SetObserver(Observer observer) { CurrentObserver() = std::move(observer); }
+NoticeBox::Capture::Capture(Observer observer) : observer_(std::move(observer)), below_(Newest()) { Newest() = this; }
+
+NoticeBox::Capture::~Capture() {
+  Capture** link = &Newest();
+  while (*link != this) link = &(*link)->below_;
+  *link = below_;
+}
+
+NoticeBox::Capture*& NoticeBox::Newest() {
+  static Capture* newest = nullptr;
+  return newest;
+}
 
 }  // namespace toolkit

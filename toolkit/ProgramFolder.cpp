@@ -10,9 +10,9 @@ QString& Folder() {
   return folder;
 }
 
-QString& Override() {
-  static QString folder;
-  return folder;
+ExecutableFolderOverride*& Newest() {
+  static ExecutableFolderOverride* newest = nullptr;
+  return newest;
 }
 
 }  // namespace
@@ -21,8 +21,20 @@ const QString& ProgramFolder() { return Folder(); }
 void SetProgramFolder(const QString& folder) { Folder() = folder; }
 void ReleaseProgramFolder() { Folder().clear(); }
 
-QString ExecutableFolder() { return Override().isEmpty() ? QCoreApplication::applicationDirPath() : Override(); }
+QString ExecutableFolder() {
+  if (Newest() && !Newest()->folder_.isEmpty()) return Newest()->folder_;
+  return QCoreApplication::applicationDirPath();
+}
 
-void OverrideExecutableFolder(const QString& folder) { Override() = folder; }
+ExecutableFolderOverride::ExecutableFolderOverride(QString folder) : folder_(std::move(folder)), below_(Newest()) {
+  Newest() = this;
+}
+
+ExecutableFolderOverride::~ExecutableFolderOverride() {
+  ExecutableFolderOverride** link = &Newest();
+  while (*link != this) link = &(*link)->below_;
+  *link = below_;
+  ReleaseProgramFolder();
+}
 
 }  // namespace toolkit

@@ -10,7 +10,21 @@ void ReleaseProgramFolder();
 
 // The folder part of the executable's full path, without a trailing separator.
 QString ExecutableFolder();
-// Tests run from their own folder but play with the game's files: they name the folder the game would run from.
-void OverrideExecutableFolder(const QString& folder);
+
+// Tests run from their own folder but play with the game's files: while alive, it names the folder the game would
+// run from (the newest one alive wins; an empty name is the real folder). When it goes, what held without it is
+// back, and the program folder the game took from it is released.
+class ExecutableFolderOverride {
+ public:
+  explicit ExecutableFolderOverride(QString folder);
+  ~ExecutableFolderOverride();
+  ExecutableFolderOverride(const ExecutableFolderOverride&) = delete;
+  ExecutableFolderOverride& operator=(const ExecutableFolderOverride&) = delete;
+
+ private:
+  friend QString ExecutableFolder();
+  QString folder_;
+  ExecutableFolderOverride* below_;  // the override made before this one that is still alive
+};
 
 }  // namespace toolkit

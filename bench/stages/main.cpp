@@ -136,7 +136,7 @@ toolkit::Application* StartApplication(char* programPath) {
   auto* application = new toolkit::Application(argc, argv);
   application->SetTitle(QStringLiteral("Game"));
   // The font and the crosses come from the game's folder, not from this program's.
-  toolkit::OverrideExecutableFolder(QDir::currentPath());
+  static const toolkit::ExecutableFolderOverride gameFolder(QDir::currentPath());
   return application;
 }
 
@@ -149,7 +149,7 @@ int Stages(char* programPath) {
   StartApplication(programPath);
   // Sleeps are skipped; the message timer keeps its real 5 s, since at once it would hide a message unpainted
   // and end the program under the death message.
-  toolkit::Pace::SetSleeper([](int) {});
+  const toolkit::Pace::Override noSleeps([](int) {});
   FirstPaint intro([] { return static_cast<QWidget*>(Form2); });
   shell::CreateForms();
   WaitForIntro(intro);

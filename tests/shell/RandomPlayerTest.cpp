@@ -220,7 +220,7 @@ void Play(const Run& run, unsigned seed) {
   RandomPlayer player(harness, seed, run.road);
   int road = 0;
   long waypoints = 0;
-  toolkit::Pace::SetSleeper([&](int ms) {
+  const toolkit::Pace::Override pace([&](int ms) {
     harness.sleeps.push_back(ms);
     if (ms == 500) ++waypoints;
     player.WhileSleeping();

@@ -9,11 +9,6 @@
 
 #include "shell/Shell.h"
 #include "toolkit/Application.h"
-#include "toolkit/EndProgram.h"
-#include "toolkit/ErrorBox.h"
-#include "toolkit/NoticeBox.h"
-#include "toolkit/Pace.h"
-#include "toolkit/ProgramFolder.h"
 #include "windows/Forms.h"
 #include "windows/MapWindow.h"
 #include "windows/IntroWindow.h"
@@ -52,43 +47,38 @@ GameHarness::GameHarness() : GameHarness(Options{}) {}
 
 GameHarness::GameHarness(Options options) : GameHarness(std::move(options), QString()) {}
 
-GameHarness::GameHarness(Options options, const QString& subfolder) : options_(std::move(options)) {
-  folder_ = subfolder.isEmpty() ? scratch_.path() : scratch_.path() + QLatin1Char('/') + subfolder;
+GameHarness::GameHarness(Options options, const QString& subfolder)
+    : options_(std::move(options)),
+      folder_(subfolder.isEmpty() ? scratch_.path() : scratch_.path() + QLatin1Char('/') + subfolder),
+      previousFolder_(QDir::currentPath()),
+      gameFolder_(folder_),
+      pace_([this](int ms) { sleeps.push_back(ms); }, 0.0),
+      errorBoxes_([this](const QString& text) { boxes.append(text); }),
+      notices_([this](const QString&, const QString& text) { boxes.append(text); }),
+      // A game that ends the program skips the destructors: the scratch copy goes at the end all the same.
+      programEnd_([this] { AtProgramEnd(); }) {
   QDir().mkpath(folder_);
   CopyTree(QStringLiteral(GAME_OUTPUT_DIR), folder_);
   if (!options_.keepMusic) QFile::remove(folder_ + QStringLiteral("/Fon_music.wma"));
   if (options_.prepare) options_.prepare(folder_);
-  previousFolder_ = QDir::currentPath();
   QDir::setCurrent(folder_);
-  toolkit::OverrideExecutableFolder(folder_);
-  toolkit::Pace::SetSleeper([this](int ms) { sleeps.push_back(ms); });
-  toolkit::Pace::SetTimerScale(0.0);
-  toolkit::ErrorBox::SetObserver([this](const QString& text) { boxes.append(text); });
-  toolkit::NoticeBox::SetObserver([this](const QString&, const QString& text) { boxes.append(text); });
-  // A game that ends the program skips the destructors: the scratch copy goes at the end all the same.
-  toolkit::SetEndProgramObserver([this] {
-    if (reporting_) {
-      if (atEnd) atEnd();
-      // The windows are gone by now: the counters come from the last snapshot.
-      std::fprintf(stderr, "%s\n", finalSummary_.c_str());
-      for (const QString& box : boxes) std::fprintf(stderr, "BOX %s\n", box.toUtf8().constData());
-    }
-    std::fflush(stderr);
-    QDir::setCurrent(previousFolder_);
-    scratch_.remove();
-  });
 }
 
 GameHarness::~GameHarness() {
   shell::DestroyForms();
-  toolkit::SetEndProgramObserver({});
-  toolkit::ErrorBox::SetObserver({});
-  toolkit::NoticeBox::SetObserver({});
-  toolkit::Pace::SetSleeper({});
-  toolkit::Pace::SetTimerScale(1.0);
-  toolkit::OverrideExecutableFolder(QString());
-  toolkit::ReleaseProgramFolder();
   QDir::setCurrent(previousFolder_);
+}
+
+void GameHarness::AtProgramEnd() {
+  if (reporting_) {
+    if (atEnd) atEnd();
+    // The windows are gone by now: the counters come from the last snapshot.
+    std::fprintf(stderr, "%s\n", finalSummary_.c_str());
+    for (const QString& box : boxes) std::fprintf(stderr, "BOX %s\n", box.toUtf8().constData());
+  }
+  std::fflush(stderr);
+  QDir::setCurrent(previousFolder_);
+  scratch_.remove();
 }
 
 void GameHarness::Start() {

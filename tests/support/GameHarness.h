@@ -10,6 +10,11 @@
 #include <vector>
 
 #include "core/MessageKind.h"
+#include "toolkit/EndProgram.h"
+#include "toolkit/ErrorBox.h"
+#include "toolkit/NoticeBox.h"
+#include "toolkit/Pace.h"
+#include "toolkit/ProgramFolder.h"
 
 class QWidget;
 
@@ -69,10 +74,18 @@ class GameHarness {
   std::function<void()> atEnd;
 
  private:
+  void AtProgramEnd();
+
   std::string finalSummary_;
   bool reporting_ = false;
   Options options_;
   QTemporaryDir scratch_;
   QString folder_;
   QString previousFolder_;
+  // Declared last: they go after the windows, and before all that their functions use.
+  toolkit::ExecutableFolderOverride gameFolder_;
+  toolkit::Pace::Override pace_;
+  toolkit::ErrorBox::Capture errorBoxes_;
+  toolkit::NoticeBox::Capture notices_;
+  toolkit::EndProgramObserver programEnd_;
 };

@@ -4,6 +4,8 @@
 
 #include <QTimer>
 #include <cstdio>
+#include <optional>
+#include <ostream>
 
 #include "toolkit/Application.h"
 #include "toolkit/ErrorBox.h"
@@ -37,9 +39,10 @@ class TracingForm : public toolkit::Form {
 
 // Four windows, the third failing in its destroy handler; EndProgram is called three handlers deep.
 void EndFromANestedHandler() {
-  toolkit::ErrorBox::SetObserver([](const QString& text) { std::fprintf(stderr, "box %s\n", qPrintable(text)); });
+  const toolkit::ErrorBox::Capture boxes(
+      [](const QString& text) { std::fprintf(stderr, "box %s\n", qPrintable(text)); });
   toolkit::SetProgramFolder(QStringLiteral("/somewhere"));
-  toolkit::SetEndProgramObserver([] {
+  const toolkit::EndProgramObserver report([] {
     std::fprintf(stderr, "folder '%s' forms %d\n", qPrintable(toolkit::ProgramFolder()),
                  static_cast<int>(toolkit::Form::All().size()));
   });
@@ -60,5 +63,66 @@ TEST(EndProgramDeathTest, DestroysLastCreatedFirstReportsFailuresAndExitsWithZer
               "destroy message\ndestroyed message\ndestroy question\ndestroyed question\n"
               "destroy intro\nbox destroy failed\\.\ndestroy map\ndestroyed map\nfolder '' forms 0\n$");
 }
+
+// Which end observers are alive when the program ends; each prints its name when it runs.
+struct ObserverCase {
+  const char* name;
+  void (*end)();
+  const char* printed;
+};
+
+void PrintTo(const ObserverCase& c, std::ostream* out) { *out << c.name; }
+
+std::function<void()> Printing(const char* name) {
+  return [name] { std::fprintf(stderr, "%s\n", name); };
+}
+
+[[noreturn]] void EndNow() {
+  std::fprintf(stderr, "ending\n");
+  toolkit::EndProgram();
+}
+
+const ObserverCase kObserverCases[] = {
+    {"BothAliveNewestFirst",
+     [] {
+       const toolkit::EndProgramObserver outer(Printing("outer"));
+       const toolkit::EndProgramObserver inner(Printing("inner"));
+       EndNow();
+     },
+     "ending\ninner\nouter\n$"},
+    {"TheInnerGone",
+     [] {
+       const toolkit::EndProgramObserver outer(Printing("outer"));
+       { const toolkit::EndProgramObserver inner(Printing("inner")); }
+       EndNow();
+     },
+     "ending\nouter\n$"},
+    {"AllGone",
+     [] {
+       {
+         const toolkit::EndProgramObserver outer(Printing("outer"));
+         const toolkit::EndProgramObserver inner(Printing("inner"));
+       }
+       EndNow();
+     },
+     "ending\n$"},
+    {"TheOlderGoneFirst",
+     [] {
+       std::optional<toolkit::EndProgramObserver> older(std::in_place, Printing("older"));
+       const toolkit::EndProgramObserver newer(Printing("newer"));
+       older.reset();
+       EndNow();
+     },
+     "ending\nnewer\n$"},
+};
+
+class EndProgramObserverDeathTest : public testing::TestWithParam<ObserverCase> {};
+
+TEST_P(EndProgramObserverDeathTest, RunsWhileAliveAndNeverAfterItWent) {
+  EXPECT_EXIT(GetParam().end(), testing::ExitedWithCode(0), GetParam().printed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lifetimes, EndProgramObserverDeathTest, testing::ValuesIn(kObserverCases),
+                         [](const testing::TestParamInfo<ObserverCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <optional>
 
 #include "tests/support/WidgetTestTools.h"
 #include "toolkit/Dispatch.h"
@@ -46,30 +47,76 @@ TEST(ErrorBoxOnScreen, ShowsTheGamesCaptionAnErrorIconOneOkAndPlainText) {
 
 TEST(ErrorBoxDispatch, AFailureStopsTheHandlerAndIsReportedOnce) {
   QStringList shown;
-  toolkit::ErrorBox::SetObserver([&](const QString& text) { shown.append(text); });
+  const toolkit::ErrorBox::Capture capture([&](const QString& text) { shown.append(text); });
   int stepsRun = 0;
   toolkit::Dispatch([&] {
     ++stepsRun;
     throw toolkit::Failure(QStringLiteral("JPEG error #42"));
     ++stepsRun;  // never reached: the handler stops at the failing step
   });
-  toolkit::ErrorBox::SetObserver({});
   EXPECT_EQ(stepsRun, 1);
   EXPECT_EQ(shown, QStringList{QStringLiteral("JPEG error #42.")});
 }
 
 TEST(ErrorBoxDispatch, AFailureInsideATimerIsCaughtWhereTheEventIsDispatched) {
   QStringList shown;
-  toolkit::ErrorBox::SetObserver([&](const QString& text) { shown.append(text); });
+  const toolkit::ErrorBox::Capture capture([&](const QString& text) { shown.append(text); });
   bool after = false;
   QTimer::singleShot(0, [] { throw toolkit::Failure(QStringLiteral("from a timer")); });
   QTimer::singleShot(1, [&] { after = true; });
   QEventLoop loop;
   QTimer::singleShot(5, &loop, &QEventLoop::quit);
   loop.exec();
-  toolkit::ErrorBox::SetObserver({});
   EXPECT_TRUE(after) << "the program goes on after the failure";
   EXPECT_EQ(shown, QStringList{QStringLiteral("from a timer.")});
+}
+
+toolkit::ErrorBox::Observer Into(QStringList& seen) {
+  return [&seen](const QString& text) { seen << text; };
+}
+
+QStringList Texts(const std::vector<widget_test::SeenBox>& boxes) {
+  QStringList texts;
+  for (const widget_test::SeenBox& box : boxes) texts << box.text;
+  return texts;
+}
+
+TEST(ErrorBoxCapture, TakesTheBoxesWhileAliveAndGivesThemBackWhenItGoes) {
+  widget_test::ModalBoxCloser closer;
+  QStringList outerSeen;
+  QStringList innerSeen;
+  {
+    const toolkit::ErrorBox::Capture outer(Into(outerSeen));
+    {
+      const toolkit::ErrorBox::Capture inner(Into(innerSeen));
+      toolkit::ErrorBox::Show(QStringLiteral("first"));
+      {
+        const toolkit::ErrorBox::Capture onScreen({});
+        toolkit::ErrorBox::Show(QStringLiteral("on the screen"));
+      }
+      toolkit::ErrorBox::Show(QStringLiteral("second"));
+    }
+    toolkit::ErrorBox::Show(QStringLiteral("third"));
+  }
+  toolkit::ErrorBox::Show(QStringLiteral("fourth"));
+  EXPECT_EQ(innerSeen, (QStringList{"first.", "second."}));
+  EXPECT_EQ(outerSeen, QStringList{"third."});
+  EXPECT_EQ(Texts(closer.Seen()), (QStringList{"on the screen.", "fourth."}));
+}
+
+TEST(ErrorBoxCapture, OneThatGoesBeforeANewerOneLeavesTheNewerInForce) {
+  widget_test::ModalBoxCloser closer;
+  QStringList olderSeen;
+  QStringList newerSeen;
+  std::optional<toolkit::ErrorBox::Capture> older(std::in_place, Into(olderSeen));
+  std::optional<toolkit::ErrorBox::Capture> newer(std::in_place, Into(newerSeen));
+  older.reset();
+  toolkit::ErrorBox::Show(QStringLiteral("first"));
+  newer.reset();
+  toolkit::ErrorBox::Show(QStringLiteral("second"));
+  EXPECT_EQ(olderSeen, QStringList{});
+  EXPECT_EQ(newerSeen, QStringList{"first."});
+  EXPECT_EQ(Texts(closer.Seen()), QStringList{"second."});
 }
 
 }  // namespace

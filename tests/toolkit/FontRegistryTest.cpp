@@ -17,12 +17,11 @@ class FontRegistryTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder_.isValid());
-    toolkit::OverrideExecutableFolder(folder_.path());
   }
-  void TearDown() override { toolkit::OverrideExecutableFolder(QString()); }
   QString Path(const char* name) const { return folder_.path() + QLatin1Char('/') + QLatin1String(name); }
 
   QTemporaryDir folder_;
+  toolkit::ExecutableFolderOverride gameFolder_{folder_.path()};
 };
 
 TEST_F(FontRegistryTest, AMissingFileOrAFolderOfItsNameIsASuccessThatDoesNothing) {

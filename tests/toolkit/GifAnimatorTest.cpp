@@ -30,8 +30,6 @@ QByteArray ChestLike() {
 
 class GifAnimatorTest : public testing::Test {
  protected:
-  void TearDown() override { Pace::SetTimerScale(1.0); }
-
   QString Write(const QByteArray& bytes) {
     const QString path = folder_.filePath(QStringLiteral("anim%1.gif").arg(++files_));
     QFile file(path);
@@ -109,7 +107,7 @@ TEST_F(GifAnimatorTest, StoppingInsideFrameChangedHoldsTheFrameJustReached) {
 }
 
 TEST_F(GifAnimatorTest, RunsOnItsOwnTimerOnlyWhileShown) {
-  Pace::SetTimerScale(0.0);
+  const Pace::Override atOnce(0.0);
   GifAnimator& animator = ShownAnimator();
   for (int round = 0; round < 10000 && seen_.size() < 3; ++round) QCoreApplication::processEvents();
   ASSERT_GE(seen_.size(), 3u);
@@ -129,7 +127,7 @@ TEST_F(GifAnimatorTest, RunsOnItsOwnTimerOnlyWhileShown) {
 }
 
 TEST_F(GifAnimatorTest, NeverShownStaysOnTheFirstFrame) {
-  Pace::SetTimerScale(0.0);
+  const Pace::Override atOnce(0.0);
   QWidget hiddenWindow;
   GifAnimator animator(&hiddenWindow, QStringLiteral("RxGIFAnimator1"));
   animator.LoadFromResource(Write(ChestLike()));

@@ -19,11 +19,6 @@ const QString kShortClip = QStringLiteral(GAME_SOURCE_DIR "/tests/toolkit/fixtur
 
 class MediaPlayerTest : public testing::Test {
  protected:
-  void SetUp() override {
-    toolkit::ErrorBox::SetObserver([this](const QString& text) { boxes_ << text; });
-  }
-  void TearDown() override { toolkit::ErrorBox::SetObserver({}); }
-
   void Record(MediaPlayer& player) {
     player.OnNotify = [this, &player](QObject* sender, Value value) {
       EXPECT_EQ(sender, &player);
@@ -35,6 +30,7 @@ class MediaPlayerTest : public testing::Test {
 
   std::vector<Value> values_;
   QStringList boxes_;
+  toolkit::ErrorBox::Capture capture_{[this](const QString& text) { boxes_ << text; }};
   QTemporaryDir folder_;
 };
 

@@ -19,10 +19,6 @@ namespace {
 
 class TimerTest : public testing::Test {
  protected:
-  void TearDown() override {
-    Pace::SetTimerScale(1.0);
-    toolkit::ErrorBox::SetObserver({});
-  }
   // Handles events until the condition holds or a generous bound of rounds has passed.
   template <typename Condition>
   static bool ProcessUntil(Condition condition) {
@@ -49,7 +45,7 @@ TEST_F(TimerTest, SwitchingOnAgainKeepsTheRunningPeriod) {
 }
 
 TEST_F(TimerTest, PeriodIsScaledByThePace) {
-  Pace::SetTimerScale(0.25);
+  const Pace::Override quarterPace(0.25);
   Timer timer(nullptr);
   timer.SetInterval(5000);
   timer.SetEnabled(true);
@@ -59,7 +55,7 @@ TEST_F(TimerTest, PeriodIsScaledByThePace) {
 }
 
 TEST_F(TimerTest, FiresRepeatedlyWithTheParentAsSenderUntilSwitchedOff) {
-  Pace::SetTimerScale(0.0);
+  const Pace::Override atOnce(0.0);
   QWidget window;
   Timer timer(&window, QStringLiteral("Timer1"));
   timer.SetInterval(5000);
@@ -79,9 +75,9 @@ TEST_F(TimerTest, FiresRepeatedlyWithTheParentAsSenderUntilSwitchedOff) {
 }
 
 TEST_F(TimerTest, AFailingHandlerIsReportedAndTheTimerGoesOn) {
-  Pace::SetTimerScale(0.0);
+  const Pace::Override atOnce(0.0);
   QStringList boxes;
-  toolkit::ErrorBox::SetObserver([&](const QString& text) { boxes << text; });
+  const toolkit::ErrorBox::Capture capture([&](const QString& text) { boxes << text; });
   Timer timer(nullptr);
   timer.SetInterval(100);
   int fired = 0;

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <optional>
 
 #include "core/MapLayout.h"
 #include "tests/support/GameHarness.h"
@@ -98,8 +99,9 @@ TEST(MapWindow, AMissingCrossShowsNothingAndABrokenOneIsReported) {
 // Records, at every pause and every event processing, where the pirate stood.
 struct WalkLog {
   QStringList entries;
+  std::optional<toolkit::Pace::Override> pace;
   void Attach(GameHarness& harness) {
-    toolkit::Pace::SetSleeper([this, &harness](int ms) {
+    pace.emplace([this, &harness](int ms) {
       harness.sleeps.push_back(ms);
       entries.append(QStringLiteral("sleep %1 @").arg(ms) + At(Form1->Pirat1));
       QTimer::singleShot(0, [this] { entries.append(QStringLiteral("process @") + At(Form1->Pirat1)); });
@@ -160,7 +162,7 @@ TEST(MapWindow, AClickOnTheMarkerDuringAWalkWalksTheLegAgainInsideIt) {
   harness.Start();
   harness.ChooseRoad(1);
   const std::size_t n = game::FindRouteLeg(1, 1).size() - 1;
-  toolkit::Pace::SetSleeper([&](int ms) {
+  const toolkit::Pace::Override pace([&](int ms) {
     harness.sleeps.push_back(ms);
     if (harness.sleeps.size() == 3) QTimer::singleShot(0, [] { GameHarness::Click(Form1->Img1); });
   });
@@ -182,7 +184,7 @@ TEST(MapWindow, TheWinWalksPausesGoesOffScreenAndOnlyThenShowsTheWin) {
     harness.Answer(true);
   }
   QStringList seen;
-  toolkit::Pace::SetSleeper([&](int ms) {
+  const toolkit::Pace::Override pace([&](int ms) {
     if (ms != 500) seen.append(QStringLiteral("sleep %1 left %2 message %3").arg(ms).arg(Form1->Left()).arg(Form4->isVisible() && Form4->ElLabel4->isVisibleTo(Form4)));
   });
   const int centred = Form1->Left();

@@ -20,7 +20,6 @@ using game::MessageKind;
 class MessageWindowTest : public testing::Test {
  protected:
   void SetUp() override {
-    toolkit::Pace::SetTimerScale(1.0);
     Form4 = new TForm4;
     Form4->Create(false);
   }
@@ -33,6 +32,7 @@ class MessageWindowTest : public testing::Test {
     return shown;
   }
   GameHarness harness_;  // steers the sleeps and catches boxes; no windows of its own are started
+  toolkit::Pace::Override realTimers_{1.0};  // the message timer and the chest keep their real periods
 };
 
 TEST_F(MessageWindowTest, EachKindShowsItsOwnControlsAndSaysWhetherTheGameEnds) {
