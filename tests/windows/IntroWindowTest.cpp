@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <optional>
 #include <cstdio>
 
 #include "tests/support/GameHarness.h"
@@ -116,22 +117,26 @@ void PlaceOnTwoScreens() {
 }
 
 TEST(IntroWindowDeathTest, OnTwoScreensTheIntroIsCentredOnThePairAndTheMapOnThePrimary) {
-  // The offscreen platform takes its screens from a file; a program of its own starts with them.
-  QTemporaryDir folder;
-  ASSERT_TRUE(folder.isValid());
-  QFile config(folder.filePath(QStringLiteral("screens.json")));
-  ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-  auto screen = [](const char* name, const QRect& r) {
-    return QStringLiteral(R"({"name": "%1", "x": %2, "y": %3, "width": %4, "height": %5, "logicalDpi": 96,)"
-                          R"( "logicalBaseDpi": 96, "dpr": 1})")
-        .arg(QLatin1String(name)).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-  };
-  config.write(QStringLiteral(R"({"screens": [%1, %2]})")
-                   .arg(screen("Left", kPrimaryScreen), screen("Right", kSecondScreen))
-                   .toUtf8());
-  config.close();
+  // The offscreen platform takes its screens from a file; a program of its own starts with them. The death test's
+  // child runs this body again with the parent's platform setting: it writes no file of its own, which it would leave.
   const QByteArray previous = qgetenv("QT_QPA_PLATFORM");
-  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+  std::optional<QTemporaryDir> folder;
+  if (!previous.contains("configfile=")) {
+    folder.emplace();
+    ASSERT_TRUE(folder->isValid());
+    QFile config(folder->filePath(QStringLiteral("screens.json")));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    auto screen = [](const char* name, const QRect& r) {
+      return QStringLiteral(R"({"name": "%1", "x": %2, "y": %3, "width": %4, "height": %5, "logicalDpi": 96,)"
+                            R"( "logicalBaseDpi": 96, "dpr": 1})")
+          .arg(QLatin1String(name)).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    config.write(QStringLiteral(R"({"screens": [%1, %2]})")
+                     .arg(screen("Left", kPrimaryScreen), screen("Right", kSecondScreen))
+                     .toUtf8());
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+  }
   EXPECT_EXIT(PlaceOnTwoScreens(), testing::ExitedWithCode(0), "\nPLACED\n");
   qputenv("QT_QPA_PLATFORM", previous);
 }
