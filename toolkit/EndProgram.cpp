@@ -27,11 +27,6 @@
 namespace toolkit {
 namespace {
 
-EndProgramObserver*& Newest() {
-  static EndProgramObserver* newest = nullptr;
-  return newest;
-}
-
 bool ending = false;
 int signalPipe[2] = {-1, -1};
 
@@ -66,25 +61,14 @@ void EndProgramOnDisplayLoss() {
   std::atexit(EndOnExit);
 }
 
-EndProgramObserver::EndProgramObserver(std::function<void()> observer)
-    : observer_(std::move(observer)), below_(Newest()) {
-  Newest() = this;
-}
-
-EndProgramObserver::~EndProgramObserver() {
-  EndProgramObserver** link = &Newest();
-  while (*link != this) link = &(*link)->below_;
-  *link = below_;
-}
-
 void EndProgram() {
   ending = true;
   const QList<Form*> forms = Form::All();
   for (auto it = forms.crbegin(); it != forms.crend(); ++it) (*it)->RunDestroyHandler();
   for (auto it = forms.crbegin(); it != forms.crend(); ++it) delete *it;
   ReleaseProgramFolder();
-  for (const EndProgramObserver* o = Newest(); o; o = o->below_) {
-    if (o->observer_) o->observer_();
+  for (const EndProgramObserver* o = EndProgramObserver::Newest(); o; o = o->Below()) {
+    if (o->Held()) o->Held()();
   }
   std::fflush(nullptr);
 #ifdef GAME_LEAK_CHECK

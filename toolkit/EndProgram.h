@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 
+#include "toolkit/ScopedOverride.h"
+
 namespace toolkit {
 
 // Ends the program at once, from any depth: destroys the forms last-created first, releases the program-wide
@@ -15,17 +17,9 @@ void EndProgramOnDisplayLoss();
 
 // While alive, its function runs just before the process ends (tests use it to report what they saw and to clean
 // up); every observer alive runs, the newest first. The function must not return into the game.
-class EndProgramObserver {
+class EndProgramObserver : public ScopedOverride<EndProgramObserver, std::function<void()>> {
  public:
-  explicit EndProgramObserver(std::function<void()> observer);
-  ~EndProgramObserver();
-  EndProgramObserver(const EndProgramObserver&) = delete;
-  EndProgramObserver& operator=(const EndProgramObserver&) = delete;
-
- private:
-  friend void EndProgram();
-  std::function<void()> observer_;
-  EndProgramObserver* below_;  // the observer made before this one that is still alive
+  using ScopedOverride::ScopedOverride;
 };
 
 }  // namespace toolkit

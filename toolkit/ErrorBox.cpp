@@ -15,26 +15,13 @@ QString ErrorBox::TextFor(const QString& message) {
 
 void ErrorBox::Show(const QString& message) {
   const QString text = TextFor(message);
-  if (const Capture* capture = Newest(); capture && capture->observer_) {
-    capture->observer_(text);
+  if (const Capture* capture = Capture::Newest(); capture && capture->Held()) {
+    capture->Held()(text);
     return;
   }
   QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);  // a file path may hold what looks like markup
   box.exec();
-}
-
-ErrorBox::Capture::Capture(Observer observer) : observer_(std::move(observer)), below_(Newest()) { Newest() = this; }
-
-ErrorBox::Capture::~Capture() {
-  Capture** link = &Newest();
-  while (*link != this) link = &(*link)->below_;
-  *link = below_;
-}
-
-ErrorBox::Capture*& ErrorBox::Newest() {
-  static Capture* newest = nullptr;
-  return newest;
 }
 
 void ReportHandlerFailure(const std::exception& failure) {

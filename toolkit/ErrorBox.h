@@ -2,6 +2,8 @@
 #include <QString>
 #include <functional>
 
+#include "toolkit/ScopedOverride.h"
+
 namespace toolkit {
 
 // The standard error box: caption "Game", an error icon, one OK button, modal; the text is shown as plain text.
@@ -16,21 +18,10 @@ class ErrorBox {
 
   // While alive, boxes go to its observer instead of the screen (for tests); the newest capture alive gets them, and
   // an empty observer puts them back on the screen. When it goes, what held without it is back.
-  class Capture {
+  class Capture : public ScopedOverride<Capture, Observer> {
    public:
-    explicit Capture(Observer observer);
-    ~Capture();
-    Capture(const Capture&) = delete;
-    Capture& operator=(const Capture&) = delete;
-
-   private:
-    friend class ErrorBox;
-    Observer observer_;
-    Capture* below_;  // the capture made before this one that is still alive
+    using ScopedOverride::ScopedOverride;
   };
-
- private:
-  static Capture*& Newest();
 };
 
 }  // namespace toolkit

@@ -2,6 +2,8 @@
 #include <QString>
 #include <functional>
 
+#include "toolkit/ScopedOverride.h"
+
 namespace toolkit {
 
 // A plain message box with no owner window, no icon and one OK button, its text shown as plain text; waits until it
@@ -14,21 +16,10 @@ class NoticeBox {
 
   // While alive, boxes go to its observer instead of the screen (for tests); the newest capture alive gets them, and
   // an empty observer puts them back on the screen. When it goes, what held without it is back.
-  class Capture {
+  class Capture : public ScopedOverride<Capture, Observer> {
    public:
-    explicit Capture(Observer observer);
-    ~Capture();
-    Capture(const Capture&) = delete;
-    Capture& operator=(const Capture&) = delete;
-
-   private:
-    friend class NoticeBox;
-    Observer observer_;
-    Capture* below_;  // the capture made before this one that is still alive
+    using ScopedOverride::ScopedOverride;
   };
-
- private:
-  static Capture*& Newest();
 };
 
 }  // namespace toolkit

@@ -8,10 +8,11 @@ namespace toolkit {
 
 void Pace::Sleep(int milliseconds) {
   if (milliseconds <= 0) return;
-  for (const Override* o = Newest(); o; o = o->below_) {
-    if (!o->sleeper_) continue;
-    if (*o->sleeper_) {
-      (*o->sleeper_)(milliseconds);
+  for (const Override* o = Override::Newest(); o; o = o->Below()) {
+    const std::optional<Sleeper>& sleeper = o->Held().sleeper;
+    if (!sleeper) continue;
+    if (*sleeper) {
+      (*sleeper)(milliseconds);
       return;
     }
     break;  // an empty sleeper asks for the real sleep
@@ -21,37 +22,27 @@ void Pace::Sleep(int milliseconds) {
 
 int Pace::TimerInterval(int milliseconds) {
   double scale = 1.0;
-  for (const Override* o = Newest(); o; o = o->below_) {
-    if (o->timerScale_) {
-      scale = *o->timerScale_;
+  for (const Override* o = Override::Newest(); o; o = o->Below()) {
+    if (o->Held().timerScale) {
+      scale = *o->Held().timerScale;
       break;
     }
   }
   return static_cast<int>(std::lround(milliseconds * scale));
 }
 
-Pace::Override::Override(Sleeper sleeper) : Override(std::optional<Sleeper>(std::move(sleeper)), std::nullopt) {}
+namespace {
 
-Pace::Override::Override(double timerScale) : Override(std::nullopt, timerScale) {}
+// A scale below zero would make timers fire before they were started.
+double Scale(double asked) { return asked < 0 ? 0.0 : asked; }
+
+}  // namespace
+
+Pace::Override::Override(Sleeper sleeper) : ScopedOverride(Steering{std::move(sleeper), std::nullopt}) {}
+
+Pace::Override::Override(double timerScale) : ScopedOverride(Steering{std::nullopt, Scale(timerScale)}) {}
 
 Pace::Override::Override(Sleeper sleeper, double timerScale)
-    : Override(std::optional<Sleeper>(std::move(sleeper)), std::optional<double>(timerScale)) {}
-
-Pace::Override::Override(std::optional<Sleeper> sleeper, std::optional<double> timerScale)
-    : sleeper_(std::move(sleeper)), below_(Newest()) {
-  if (timerScale) timerScale_ = *timerScale < 0 ? 0.0 : *timerScale;
-  Newest() = this;
-}
-
-Pace::Override::~Override() {
-  Override** link = &Newest();
-  while (*link != this) link = &(*link)->below_;
-  *link = below_;
-}
-
-Pace::Override*& Pace::Newest() {
-  static Override* newest = nullptr;
-  return newest;
-}
+    : ScopedOverride(Steering{std::move(sleeper), Scale(timerScale)}) {}
 
 }  // namespace toolkit

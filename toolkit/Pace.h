@@ -2,6 +2,8 @@
 #include <functional>
 #include <optional>
 
+#include "toolkit/ScopedOverride.h"
+
 namespace toolkit {
 
 // The program's waits. The game keeps the real pace; tests steer it through a Pace::Override.
@@ -16,26 +18,16 @@ class Pace {
 
   // While alive, replaces the sleeper (an empty one sleeps for real), the timer scale (1.0 is the real pace) or both;
   // what it leaves alone comes from the overrides made before it. When it goes, what held without it is back.
-  class Override {
+  struct Steering {
+    std::optional<Sleeper> sleeper;
+    std::optional<double> timerScale;
+  };
+  class Override : public ScopedOverride<Override, Steering> {
    public:
     explicit Override(Sleeper sleeper);
     explicit Override(double timerScale);
     Override(Sleeper sleeper, double timerScale);
-    ~Override();
-    Override(const Override&) = delete;
-    Override& operator=(const Override&) = delete;
-
-   private:
-    friend class Pace;
-    Override(std::optional<Sleeper> sleeper, std::optional<double> timerScale);
-
-    std::optional<Sleeper> sleeper_;
-    std::optional<double> timerScale_;
-    Override* below_;  // the override made before this one that is still alive
   };
-
- private:
-  static Override*& Newest();
 };
 
 }  // namespace toolkit

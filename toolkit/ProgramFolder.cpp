@@ -10,11 +10,6 @@ QString& Folder() {
   return folder;
 }
 
-ExecutableFolderOverride*& Newest() {
-  static ExecutableFolderOverride* newest = nullptr;
-  return newest;
-}
-
 }  // namespace
 
 const QString& ProgramFolder() { return Folder(); }
@@ -22,19 +17,9 @@ void SetProgramFolder(const QString& folder) { Folder() = folder; }
 void ReleaseProgramFolder() { Folder().clear(); }
 
 QString ExecutableFolder() {
-  if (Newest() && !Newest()->folder_.isEmpty()) return Newest()->folder_;
+  const ExecutableFolderOverride* newest = ExecutableFolderOverride::Newest();
+  if (newest && !newest->Held().isEmpty()) return newest->Held();
   return QCoreApplication::applicationDirPath();
-}
-
-ExecutableFolderOverride::ExecutableFolderOverride(QString folder) : folder_(std::move(folder)), below_(Newest()) {
-  Newest() = this;
-}
-
-ExecutableFolderOverride::~ExecutableFolderOverride() {
-  ExecutableFolderOverride** link = &Newest();
-  while (*link != this) link = &(*link)->below_;
-  *link = below_;
-  ReleaseProgramFolder();
 }
 
 }  // namespace toolkit

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "toolkit/ScopedOverride.h"
+
 namespace toolkit {
 
 // The folder of the running executable without a trailing separator; empty until the map window sets it.
@@ -14,17 +16,10 @@ QString ExecutableFolder();
 // Tests run from their own folder but play with the game's files: while alive, it names the folder the game would
 // run from (the newest one alive wins; an empty name is the real folder). When it goes, what held without it is
 // back, and the program folder the game took from it is released.
-class ExecutableFolderOverride {
+class ExecutableFolderOverride : public ScopedOverride<ExecutableFolderOverride, QString> {
  public:
-  explicit ExecutableFolderOverride(QString folder);
-  ~ExecutableFolderOverride();
-  ExecutableFolderOverride(const ExecutableFolderOverride&) = delete;
-  ExecutableFolderOverride& operator=(const ExecutableFolderOverride&) = delete;
-
- private:
-  friend QString ExecutableFolder();
-  QString folder_;
-  ExecutableFolderOverride* below_;  // the override made before this one that is still alive
+  using ScopedOverride::ScopedOverride;
+  ~ExecutableFolderOverride() { ReleaseProgramFolder(); }
 };
 
 }  // namespace toolkit

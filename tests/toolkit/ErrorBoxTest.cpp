@@ -91,7 +91,7 @@ TEST(ErrorBoxCapture, TakesTheBoxesWhileAliveAndGivesThemBackWhenItGoes) {
       const toolkit::ErrorBox::Capture inner(Into(innerSeen));
       toolkit::ErrorBox::Show(QStringLiteral("first"));
       {
-        const toolkit::ErrorBox::Capture onScreen({});
+        const toolkit::ErrorBox::Capture onScreen(toolkit::ErrorBox::Observer{});
         toolkit::ErrorBox::Show(QStringLiteral("on the screen"));
       }
       toolkit::ErrorBox::Show(QStringLiteral("second"));

@@ -84,7 +84,7 @@ TEST_F(HoverTrackerTest, WhileARealModalBoxRunsItsLoopNothingIsRaisedAndAfterwar
   PointAt(left_, {50, 50});
   Idle();
   log_.clear();
-  const toolkit::ErrorBox::Capture onScreen({});  // the box itself, with its own loop
+  const toolkit::ErrorBox::Capture onScreen(toolkit::ErrorBox::Observer{});  // the box itself, with its own loop
   QStringList duringTheBox;
   int idleWaits = 0;
   auto spare = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,

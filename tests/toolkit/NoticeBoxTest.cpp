@@ -31,7 +31,7 @@ TEST(NoticeBoxCapture, TakesTheBoxesWhileAliveAndGivesThemBackWhenItGoes) {
       const NoticeBox::Capture inner(Into(innerSeen));
       NoticeBox::Show(QStringLiteral("Game"), QStringLiteral("first"));
       {
-        const NoticeBox::Capture onScreen({});
+        const NoticeBox::Capture onScreen(NoticeBox::Observer{});
         NoticeBox::Show(QStringLiteral("Game"), QStringLiteral("on the screen"));
       }
       NoticeBox::Show(QStringLiteral("Game"), QStringLiteral("second"));

@@ -9,7 +9,7 @@ namespace {
 
 TEST(MusicNotice, ThePlainBoxHasTheGamesCaptionNoIconOneOkAndPlainText) {
   GameHarness harness;  // the game's folder without its music
-  const toolkit::NoticeBox::Capture onScreen({});
+  const toolkit::NoticeBox::Capture onScreen(toolkit::NoticeBox::Observer{});
   widget_test::ModalBoxCloser closer;
   harness.Start();
   const widget_test::SeenBox notice{QStringLiteral("Game"),
