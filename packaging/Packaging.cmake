@@ -83,11 +83,11 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/piratetenses/pirate-tenses")
-# The linked libraries come from dpkg-shlibdeps. Named here: what Qt and GStreamer load as plugins at run time
-# (the window system plugin; the ASF demuxer and WMA decoder of the music), and zlib, which the PNG decoding uses.
+# The linked libraries come from dpkg-shlibdeps. Named here: what Qt loads as plugins at run time (the window system
+# plugins, X11's and Wayland's, so that a Wayland session without XWayland still shows the game), and zlib, which
+# the PNG decoding uses.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, \
-gstreamer1.0-plugins-ugly, gstreamer1.0-libav, zlib1g")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-wayland, zlib1g")
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "__pycache__")
 include(CPack)

@@ -1,5 +1,7 @@
 #include "shell/Shell.h"
 
+#include <QDirIterator>
+#include <QIcon>
 #include <memory>
 
 #include "core/GameRules.h"
@@ -23,6 +25,17 @@ struct Game {
   std::unique_ptr<game::GameRules> rules;
 };
 Game* theGame = nullptr;
+
+// Each size as drawn for it: a taskbar takes the one that fits, not a scaled copy of the largest.
+QIcon GameIcon() {
+  QIcon icon;
+  for (QDirIterator it(QStringLiteral(":/icon"), {QStringLiteral("*.png")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+       it.hasNext();) {
+    icon.addFile(it.next());
+  }
+  return icon;
+}
 
 }  // namespace
 
@@ -63,6 +76,7 @@ void RunProgram(char* programPath) {
   static char* argv[] = {programPath, nullptr};
   auto* application = new toolkit::Application(argc, argv);
   application->SetTitle(QStringLiteral("Game"));
+  application->setWindowIcon(GameIcon());
   toolkit::EndProgramOnSessionEnd();
   CreateForms();
   toolkit::EndProgramOnDisplayLoss();

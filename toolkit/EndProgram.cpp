@@ -30,10 +30,18 @@ namespace {
 bool ending = false;
 int signalPipe[2] = {-1, -1};
 
+// How long the message loop has to take the session's end, and then to finish the ending it starts. A loop held
+// inside a library call that never returns does not take it at all: the process then ends by itself.
+constexpr unsigned kAnswerSeconds = 2;
+constexpr unsigned kEndingSeconds = 10;
+
+extern "C" void EndUnanswered(int) { _exit(0); }
+
 extern "C" void WakeOnSignal(int) {
   const int saved = errno;
   const char byte = 1;
   [[maybe_unused]] const ssize_t written = write(signalPipe[1], &byte, 1);
+  alarm(kAnswerSeconds);
   errno = saved;
 }
 
@@ -47,7 +55,14 @@ extern "C" void EndOnExit() {
 void EndProgramOnSessionEnd() {
   if (signalPipe[0] < 0 && pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
   auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
-  QObject::connect(notifier, &QSocketNotifier::activated, [] { EndProgram(); });
+  QObject::connect(notifier, &QSocketNotifier::activated, [] {
+    alarm(kEndingSeconds);
+    EndProgram();
+  });
+  struct sigaction unanswered {};
+  unanswered.sa_handler = EndUnanswered;
+  sigemptyset(&unanswered.sa_mask);
+  sigaction(SIGALRM, &unanswered, nullptr);
   struct sigaction action {};
   action.sa_handler = WakeOnSignal;
   sigemptyset(&action.sa_mask);

@@ -125,9 +125,12 @@ void Form::MoveTo(int left, int top) {
 void Form::Place() {
   const QScopedValueRollback<bool> placing(placing_, true);
   const QMargins frame = Frame();
-  // Qt asks for a client position unless it already knows the frame; the frame's corner is what the game places.
+  // The frame's corner is what the game places. A frame not yet known (kwin reports none before the first map) is
+  // placed by the window manager from its corner: Qt would otherwise ask for static gravity, which window managers
+  // read as the client's corner, and kwin then pushes a caption it finds above the screen down.
   if (frame.isNull()) {
     move(place_);
+    if (windowHandle()) windowHandle()->setFramePosition(place_);
   } else {
     setGeometry(QRect(place_ + QPoint(frame.left(), frame.top()), size()));
   }

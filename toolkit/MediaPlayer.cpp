@@ -1,29 +1,24 @@
 #include "toolkit/MediaPlayer.h"
 
-#include <QAudioOutput>
+#include <QDeadlineTimer>
 #include <QFileInfo>
-#include <QMediaPlayer>
+#include <QThread>
 #include <QTimer>
-#include <QUrl>
 #include <utility>
 
+#include "toolkit/AudioWorker.h"
 #include "toolkit/Dispatch.h"
 
 namespace toolkit {
 namespace {
 
-// GStreamer's automatic audio sink tries every sink in turn when no sound server answers, and JACK's client then
-// creates its database in the shared-memory folder. The music plays through the sound server or ALSA, never JACK;
-// a choice of the user's for that sink still wins. Set before the media backend starts, which reads it once.
-void LeaveJackOut() {
-  static const bool done = [] {
-    const QByteArray ranks = qgetenv("GST_PLUGIN_FEATURE_RANK");
-    if (!ranks.contains("jackaudiosink")) {
-      qputenv("GST_PLUGIN_FEATURE_RANK", ranks.isEmpty() ? QByteArray("jackaudiosink:NONE")
-                                                         : QByteArray("jackaudiosink:NONE,") + ranks);
-    }
-    return true;
-  }();
+// How long the end of the program waits for the audio thread; one held inside a sound library is left behind.
+constexpr int kLetGoMilliseconds = 2000;
+
+// The sink plays through the sound server itself. Qt's GStreamer backend would build a pipeline of plugins for it,
+// which hangs or crashes where those plugins are missing. Set before Qt's media backend starts, which reads it once.
+void UseTheSoundServerDirectly() {
+  static const bool done = [] { return qputenv("QT_MEDIA_BACKEND", QByteArrayLiteral("ffmpeg")); }();
   (void)done;
 }
 
@@ -31,50 +26,58 @@ void LeaveJackOut() {
 
 MediaPlayer::MediaPlayer(QObject* parent, const QString& name) : QObject(parent) {
   setObjectName(name);
-  LeaveJackOut();
+  UseTheSoundServerDirectly();
 }
 
 MediaPlayer::~MediaPlayer() {
-  // The player goes before its output, and its last signals go nowhere.
-  if (player_) player_->disconnect(this);
-  delete player_;
-  delete output_;
+  if (!thread_) return;
+  worker_->disconnect(this);
+  thread_->quit();
+  if (thread_->wait(QDeadlineTimer(kLetGoMilliseconds))) delete thread_;
+}
+
+void MediaPlayer::StartAudioThread() {
+  if (thread_) return;
+  thread_ = new QThread;
+  thread_->setObjectName(objectName() + QStringLiteral(" audio"));
+  worker_ = new AudioWorker;
+  worker_->moveToThread(thread_);
+  connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
+  connect(worker_, &AudioWorker::Failed, this, &MediaPlayer::WorkerFailed);
+  connect(worker_, &AudioWorker::Ended, this, &MediaPlayer::WorkerEnded);
+  thread_->start();
 }
 
 void MediaPlayer::Open() {
   ++generation_;
   pending_ = false;
   failed_ = false;
-  if (!player_) {
-    output_ = new QAudioOutput(this);
-    player_ = new QMediaPlayer(this);
-    player_->setAudioOutput(output_);
-    connect(player_, &QMediaPlayer::errorOccurred, this, &MediaPlayer::Failed);
-    connect(player_, &QMediaPlayer::mediaStatusChanged, this, &MediaPlayer::MediaStatusChanged);
-  }
-  player_->setSource(QUrl::fromLocalFile(QFileInfo(fileName_).absoluteFilePath()));
-  if (player_->error() != QMediaPlayer::NoError || player_->mediaStatus() == QMediaPlayer::InvalidMedia) {
-    failed_ = true;
-  }
+  open_ = true;
+  StartAudioThread();
+  const QString path = QFileInfo(fileName_).absoluteFilePath();
+  const unsigned openId = ++openId_;
+  QMetaObject::invokeMethod(worker_, [worker = worker_, path, openId] { worker->Open(path, openId); });
 }
 
 void MediaPlayer::Play() {
   if (pending_) Post(NotifyValue::Superseded);
   pending_ = notify_;
   notify_ = false;
-  if (!player_ || failed_) {
+  if (!open_ || failed_) {
     if (std::exchange(pending_, false)) Post(NotifyValue::Failure);
     return;
   }
-  if (player_->mediaStatus() == QMediaPlayer::EndOfMedia) player_->setPosition(0);
-  player_->play();
+  const unsigned playId = ++playId_;
+  QMetaObject::invokeMethod(worker_, [worker = worker_, playId] { worker->Play(playId); });
 }
 
 void MediaPlayer::Stop() {
   ++generation_;
   if (std::exchange(pending_, false)) Post(NotifyValue::Aborted);
-  if (player_) player_->stop();
+  if (worker_) QMetaObject::invokeMethod(worker_, [worker = worker_] { worker->Stop(); });
 }
+
+bool MediaPlayer::Playing() const { return worker_ && worker_->Playing(); }
 
 void MediaPlayer::Post(NotifyValue value) {
   // Like the device's notification message, the event comes from the queue; Open and Stop cancel queued ones.
@@ -84,23 +87,14 @@ void MediaPlayer::Post(NotifyValue value) {
   });
 }
 
-void MediaPlayer::Failed() {
-  // One failure arrives as several signals; only the first finds the notification still pending.
+void MediaPlayer::WorkerFailed(unsigned openId) {
+  if (openId != openId_) return;
   failed_ = true;
   if (std::exchange(pending_, false)) Post(NotifyValue::Failure);
 }
 
-void MediaPlayer::MediaStatusChanged() {
-  switch (player_->mediaStatus()) {
-    case QMediaPlayer::EndOfMedia:
-      if (std::exchange(pending_, false)) Post(NotifyValue::Successful);
-      break;
-    case QMediaPlayer::InvalidMedia:
-      Failed();
-      break;
-    default:
-      break;
-  }
+void MediaPlayer::WorkerEnded(unsigned playId) {
+  if (playId == playId_ && std::exchange(pending_, false)) Post(NotifyValue::Successful);
 }
 
 }  // namespace toolkit

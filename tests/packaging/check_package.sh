@@ -146,12 +146,18 @@ done
 depends=$(dpkg-deb -f "$deb" Depends)
 depends_on() { echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qx "$1"; }
 for need in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 qt6-qpa-plugins libjpeg62-turbo libpng16-16 \
-  zlib1g gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly gstreamer1.0-libav; do
+  zlib1g libavformat59 libavcodec59 libswresample4 libavutil57 qt6-wayland; do
   check "depends on $need" depends_on "$need"
+done
+# The music plays through FFmpeg and the sound server, never through GStreamer's plugins.
+for unwanted in gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly gstreamer1.0-libav; do
+  check "does not depend on $unwanted" sh -c '! echo "$1" | tr "," "\n" | sed "s/^ *//; s/ .*//" | grep -qx "$2"' sh \
+    "$depends" "$unwanted"
 done
 # The plugins that Qt loads for this game: whichever package ships them here must be pulled in too.
 plugins=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null)/qt6/plugins
-for plugin in platforms/libqxcb.so multimedia/libgstreamermediaplugin.so imageformats/libqgif.so; do
+for plugin in platforms/libqxcb.so platforms/libqwayland-generic.so multimedia/libffmpegmediaplugin.so \
+  imageformats/libqgif.so; do
   owner=$(dpkg -S "$plugins/$plugin" 2>/dev/null | cut -d: -f1 | head -n 1)
   check "depends on ${owner:-the package of $plugin}, which ships $plugin" depends_on "${owner:-?}"
 done

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QMediaPlayer>
 #include <QThread>
 #include <cerrno>
 #include <cstdio>
@@ -216,24 +215,13 @@ bool PointAtUncovered(QWidget* control) {
   return false;
 }
 
-// Something that sounds: a file that decodes to a picture alone plays nothing to hear.
-bool PlayerPlays() {
-  auto* player = Form1->MediaPlayer1->findChild<QMediaPlayer*>();
-  return player && player->playbackState() == QMediaPlayer::PlayingState && player->error() == QMediaPlayer::NoError &&
-         player->hasAudio();
-}
-
-// Gives the media backend time to find out whether the file plays.
+// Gives the player time to find out whether the file plays: a spoiled file fails at its first frames.
 bool PlaysAfterAWhile() {
-  for (int i = 0; i < 100; ++i) {
+  for (int i = 0; i < 50; ++i) {
     toolkit::Application::ProcessMessages();
-    auto* player = Form1->MediaPlayer1->findChild<QMediaPlayer*>();
-    if (!player || player->error() != QMediaPlayer::NoError || player->mediaStatus() == QMediaPlayer::InvalidMedia)
-      return false;
-    if (player->mediaStatus() == QMediaPlayer::BufferedMedia && PlayerPlays()) return true;
     QThread::msleep(20);
   }
-  return PlayerPlays();
+  return Form1->MediaPlayer1->Playing();
 }
 
 struct BadFile {
@@ -263,9 +251,12 @@ void PlayWith(const BadFile& bad) {
   checks.Boxes("start-up", harness.boxes, atStart);
   const qsizetype afterStart = harness.boxes.size();
   if (name == QLatin1String("Palm.jpg")) checks.That(!Form2->Img13->HasPicture(), "the story's picture was tried");
-  // A file cut in the middle keeps its header and its first half, which the media backend plays: silently, as any
-  // playable file; every other spoiled file plays nothing. None says anything.
-  if (music && !absent && bad.spoil != Spoil::Truncated) checks.That(!PlaysAfterAWhile(), "the spoiled music plays");
+  // A file cut in the middle keeps its header and its first half, which plays as any playable file; every other
+  // spoiled file plays nothing. None says anything.
+  if (music && !absent) {
+    const bool plays = bad.spoil == Spoil::Truncated;
+    checks.That(PlaysAfterAWhile() == plays, plays ? "the first half of the music does not play" : "the spoiled music plays");
+  }
   if (font) {
     checks.That(!QFontDatabase::families().contains(kFace), "the spoiled font was registered");
     checks.That(QFontInfo(Form2->ElLabel1->font()).family() != kFace, "the story label got the spoiled face");

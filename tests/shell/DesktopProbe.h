@@ -3,8 +3,10 @@
 #ifdef GAME_HAVE_X11
 #include <QImage>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,28 @@ class DesktopProbe {
       if (a == A(state)) return true;
     }
     return false;
+  }
+
+  // The sizes of the pictures in the window's icon, as a taskbar reads them.
+  std::vector<QSize> IconSizes(Window w) const {
+    std::vector<QSize> sizes;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(x_, w, A("_NET_WM_ICON"), 0, 1 << 20, False, XA_CARDINAL, &type, &format, &count, &after,
+                           &data) == Success &&
+        data && format == 32) {
+      const auto* items = reinterpret_cast<const unsigned long*>(data);
+      for (unsigned long i = 0; i + 2 <= count;) {
+        const unsigned long width = items[i], height = items[i + 1];
+        if (width == 0 || height == 0 || width * height > count - i - 2) break;
+        sizes.emplace_back(static_cast<int>(width), static_cast<int>(height));
+        i += 2 + width * height;
+      }
+    }
+    if (data) XFree(data);
+    return sizes;
   }
 
   bool Viewable(Window w) const {
@@ -150,8 +174,7 @@ class DesktopProbe {
 
   // What the screen shows in the area, as a player sees it; a null image unless the area lies wholly on the screen.
   QImage Screenshot(const QRect& area) const {
-    const QRect screen(0, 0, DisplayWidth(x_, DefaultScreen(x_)), DisplayHeight(x_, DefaultScreen(x_)));
-    if (!screen.contains(area)) return {};
+    if (!ScreenRect().contains(area)) return {};
     XImage* image = XGetImage(x_, DefaultRootWindow(x_), area.x(), area.y(), static_cast<unsigned>(area.width()),
                               static_cast<unsigned>(area.height()), AllPlanes, ZPixmap);
     if (!image) return {};
@@ -163,22 +186,37 @@ class DesktopProbe {
     return shot;
   }
 
-  // Pixels of the screen that are not the empty root's black, outside the given area.
-  int LitPixelsOutside(const QRect& area) const {
-    const int width = DisplayWidth(x_, DefaultScreen(x_)), height = DisplayHeight(x_, DefaultScreen(x_));
-    XImage* image = XGetImage(x_, DefaultRootWindow(x_), 0, 0, width, height, AllPlanes, ZPixmap);
-    if (!image) return -1;
-    int lit = 0;
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) {
-        if (!area.contains(x, y) && (XGetPixel(image, x, y) & 0xffffff) != 0) ++lit;
+  // What the desktop shows before the game starts: black on a bare server, the window manager's background else.
+  void RememberEmptyScreen() { empty_ = Screenshot(ScreenRect()); }
+
+  // Pixels of the screen that differ from the empty desktop, away from the given area and the shadow that a
+  // compositing window manager (mutter) casts around it.
+  int ChangedPixelsOutside(const QRect& area) const {
+    const QImage now = Screenshot(ScreenRect());
+    if (now.isNull()) return -1;
+    const QRect shadowed = area.adjusted(-kShadow, -kShadow, kShadow, kShadow);
+    const auto near = [](int a, int b) { return std::abs(a - b) <= kDither; };
+    int changed = 0;
+    for (int y = 0; y < now.height(); ++y) {
+      for (int x = 0; x < now.width(); ++x) {
+        if (shadowed.contains(x, y)) continue;
+        const QRgb was = empty_.isNull() ? qRgb(0, 0, 0) : empty_.pixel(x, y), is = now.pixel(x, y);
+        if (!near(qRed(was), qRed(is)) || !near(qGreen(was), qGreen(is)) || !near(qBlue(was), qBlue(is))) ++changed;
       }
     }
-    XDestroyImage(image);
-    return lit;
+    return changed;
   }
 
  private:
+  // Wider than any desktop's window shadow; a stray window of the game is far larger.
+  static constexpr int kShadow = 40;
+  // A compositor's background gradient may be dithered anew on a repaint.
+  static constexpr int kDither = 6;
+
+  QRect ScreenRect() const {
+    return QRect(0, 0, DisplayWidth(x_, DefaultScreen(x_)), DisplayHeight(x_, DefaultScreen(x_)));
+  }
+
   void Collect(Window from, std::vector<Window>& found) const {
     XClassHint hint{};
     if (XGetClassHint(x_, from, &hint)) {
@@ -200,5 +238,6 @@ class DesktopProbe {
   }
 
   Display* x_;
+  QImage empty_;
 };
 #endif

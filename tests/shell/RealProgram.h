@@ -69,12 +69,14 @@ class RealProgram : public testing::Test {
     XSetErrorHandler(IgnoreGoneWindows);
     probe_ = std::make_unique<DesktopProbe>(x_);
     ASSERT_TRUE(wm_.Start(kind, xserver_.Name(), x_)) << kind.name << " did not take the screen";
+    probe_->RememberEmptyScreen();
   }
 
   // The built program from its own folder; with a trace, under strace, which records the program's last system call
   // (exit_group) with the call stack that led to it.
-  void StartGame(bool traced = false) {
+  void StartGame(bool traced = false, const QProcessEnvironment& extra = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(extra);
     env.insert(QStringLiteral("DISPLAY"), xserver_.Name());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     // LeakSanitizer cannot run under strace.

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QThread>
+#include <algorithm>
 #include <csignal>
+#include <ostream>
+#include <utility>
+#include <vector>
 
 #ifdef GAME_HAVE_X11
 #include "tests/shell/RealProgram.h"
@@ -24,7 +28,7 @@ TEST_P(OnDesktop, TheStoryAloneThenTheMapThenQuestionAndMessageEachInItsPlaceWit
   // Centred across the desktop and 70 pixels above its middle, without a frame.
   EXPECT_EQ(probe_->Frame(intro), QRect((1024 - 389) / 2, (768 - 512) / 2 - 70, 389, 512));
   EXPECT_EQ(probe_->Longs(intro, "_MOTIF_WM_HINTS").at(2), 0u) << "the intro asks for no decorations";
-  EXPECT_EQ(probe_->LitPixelsOutside(probe_->Frame(intro)), 0) << "something besides the story is on the screen";
+  EXPECT_EQ(probe_->ChangedPixelsOutside(probe_->Frame(intro)), 0) << "something besides the story is on the screen";
   // A click where the map's step marker would stand on the left edge reaches nothing of the game.
   ClickAt(QPoint(5, 200));
   EXPECT_TRUE(probe_->Viewable(intro));
@@ -39,6 +43,12 @@ TEST_P(OnDesktop, TheStoryAloneThenTheMapThenQuestionAndMessageEachInItsPlaceWit
   const QRect mapFrame = probe_->Frame(map);
   EXPECT_EQ(mapFrame.left(), (1024 - mapFrame.width()) / 2);
   EXPECT_EQ(mapFrame.top(), 2);
+  // A window manager that drew no caption would hide where the map's frame stands.
+  if (GetParam().command.isEmpty()) {
+    EXPECT_EQ(probe_->FrameOffset(map), QPoint(0, 0));
+  } else {
+    EXPECT_GT(probe_->FrameOffset(map).y(), 0) << GetParam().name << " drew no caption above the map";
+  }
   // Moving and closing only; a caption and a border, no minimise, maximise or menu button; a fixed size.
   const std::vector<unsigned long> motif = probe_->Longs(map, "_MOTIF_WM_HINTS");
   ASSERT_EQ(motif.size(), 5u);
@@ -80,13 +90,20 @@ TEST_P(OnDesktop, TheStoryAloneThenTheMapThenQuestionAndMessageEachInItsPlaceWit
   EXPECT_EQ(toolMotif[2], (1u << 1) | (1u << 3)) << "a caption bar without buttons";
   ExpectOneEntryReadingGame("with the message up");
 
+  // Each window carries the game's icon, in the sizes that taskbars and window switchers draw.
+  for (Window w : {intro, map, question, message}) {
+    const std::vector<QSize> sizes = probe_->IconSizes(w);
+    EXPECT_NE(std::find(sizes.begin(), sizes.end(), QSize(16, 16)), sizes.end()) << probe_->Text(w, "WM_NAME").toStdString();
+    EXPECT_NE(std::find(sizes.begin(), sizes.end(), QSize(48, 48)), sizes.end()) << probe_->Text(w, "WM_NAME").toStdString();
+  }
+
   // The map's close button ends the game at once, whatever is up.
   RequestClose(x_, map);
   ExpectEndedWithZero();
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, OnDesktop,
-                         testing::Values(kNoWindowManager, kMetacity, kXfwm4, kOpenbox, kKwin),
+                         testing::Values(kNoWindowManager, kMetacity, kMutter, kXfwm4, kOpenbox, kKwin),
                          [](const testing::TestParamInfo<WindowManagerKind>& info) { return info.param.name; });
 
 // How the program ends: always through its own ending, with status 0.
@@ -161,6 +178,46 @@ TEST_F(Ending, ALostDisplayEndsTheProgramThroughItsEndingWithStatusZero) {
   xserver_.Stop();
   ExpectEndedThroughEndProgram("EndOnExit");
 }
+
+// However the sound fails, the story comes up and the game plays on in silence; the session's end still ends it.
+struct BrokenSound {
+  const char* name;
+  std::vector<std::pair<const char*, const char*>> environment;  // "%1" stands for a fresh empty folder
+};
+
+void PrintTo(const BrokenSound& c, std::ostream* out) { *out << c.name; }
+
+class SoundFails : public RealProgram, public testing::WithParamInterface<BrokenSound> {
+ protected:
+  void SetUp() override {
+    RealProgram::SetUp();
+    if (IsSkipped()) return;
+    ASSERT_TRUE(scratch_.isValid());
+    StartDesktop(kNoWindowManager);
+  }
+};
+
+TEST_P(SoundFails, TheStoryStillComesUpAndSigtermEndsTheGameWithZero) {
+  QProcessEnvironment extra;
+  for (const auto& [name, value] : GetParam().environment) {
+    extra.insert(QString::fromLatin1(name), QString::fromLatin1(value).arg(scratch_.path()));
+  }
+  StartGame(false, extra);
+  const Window intro = WaitForMapped("SplashForm", 5000);
+  ASSERT_NE(intro, 0u) << "no story within 5 s:\n" << game_.readAll().toStdString();
+  QThread::msleep(500);
+  ASSERT_EQ(::kill(static_cast<pid_t>(game_.processId()), SIGTERM), 0);
+  ExpectEndedWithZero();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Audio, SoundFails,
+    testing::Values(BrokenSound{"NoGStreamerPlugins",
+                                {{"GST_PLUGIN_SYSTEM_PATH", "%1"}, {"GST_PLUGIN_PATH", "%1"}, {"HOME", "%1"}}},
+                    BrokenSound{"NoSoundServer", {{"PULSE_SERVER", "unix:%1/none"}, {"HOME", "%1"}}},
+                    BrokenSound{"NoAudioDeviceAtAll",
+                                {{"PULSE_SERVER", "unix:%1/none"}, {"ALSA_CONFIG_PATH", "%1/none"}, {"HOME", "%1"}}}),
+    [](const testing::TestParamInfo<BrokenSound>& info) { return info.param.name; });
 
 }  // namespace
 #endif

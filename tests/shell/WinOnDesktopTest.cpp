@@ -160,7 +160,7 @@ TEST_P(WinOnDesktop, AWholeGameToTheWinTakesTheMapOffTheScreenAndEndsWhenTheWinM
   const Window message = WaitForMapped("Message", WalkMilliseconds(road, game::TreasureLeg(road)) + 400);
   ASSERT_NE(message, 0u) << "no win message after the treasure walk";
   EXPECT_FALSE(probe_->Viewable(map)) << "the map is on the display at the win";
-  EXPECT_EQ(probe_->LitPixelsOutside(probe_->Frame(message)), 0) << "something besides the message is on the screen";
+  EXPECT_EQ(probe_->ChangedPixelsOutside(probe_->Frame(message)), 0) << "something besides the message is on the screen";
   ASSERT_FALSE(game_.waitForFinished(0)) << "the game ended before its win message was clicked";
   ClickAt(probe_->ClientOrigin(message) + MessageMiddle());
   ExpectEndedWithZero();
@@ -168,7 +168,7 @@ TEST_P(WinOnDesktop, AWholeGameToTheWinTakesTheMapOffTheScreenAndEndsWhenTheWinM
 
 // Each desktop's game is a test program of its own in the suite, so that the long walks run side by side.
 INSTANTIATE_TEST_SUITE_P(WindowManagers, WinOnDesktop,
-                         testing::Values(kNoWindowManager, kMetacity, kXfwm4, kOpenbox, kKwin),
+                         testing::Values(kNoWindowManager, kMetacity, kMutter, kXfwm4, kOpenbox, kKwin),
                          [](const testing::TestParamInfo<WindowManagerKind>& info) { return info.param.name; });
 
 }  // namespace

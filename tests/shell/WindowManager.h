@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <ostream>
 #include <unistd.h>
 
 #include <X11/Xatom.h>
@@ -20,13 +21,18 @@ struct WindowManagerKind {
   QStringList command;  // how a desktop session starts it
 };
 
+// A failure names the desktop, not the bytes of its description.
+inline void PrintTo(const WindowManagerKind& kind, std::ostream* os) { *os << kind.name; }
+
 inline const WindowManagerKind kNoWindowManager{"none", "", {}};
 inline const WindowManagerKind kMetacity{"metacity", "metacity", {"metacity", "--replace"}};
 // Xfce runs its window manager in a D-Bus session; the session's bus is the window manager's own (see Start).
 inline const WindowManagerKind kXfwm4{"xfwm4", "xfwm4", {"dbus-run-session", "--", "xfwm4", "--compositor=off"}};
 inline const WindowManagerKind kOpenbox{"openbox", "openbox", {"openbox"}};
-// KDE's window manager, also in a D-Bus session; the set-up does not install it (it is large), so its tests run
-// where it is installed.
+// GNOME's window manager on X11, as its session starts it: in a D-Bus session, without the session manager.
+inline const WindowManagerKind kMutter{
+    "mutter", "mutter", {"dbus-run-session", "--", "mutter", "--x11", "--replace", "--sm-disable"}};
+// KDE's window manager, also in a D-Bus session, drawing the frames of its default decoration (Breeze).
 inline const WindowManagerKind kKwin{"kwin", "kwin_x11", {"dbus-run-session", "--", "kwin_x11", "--replace"}};
 
 class WindowManager {

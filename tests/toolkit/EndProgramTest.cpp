@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
+#include <unistd.h>
 #include <optional>
 #include <ostream>
 
@@ -124,5 +127,47 @@ TEST_P(EndProgramObserverDeathTest, RunsWhileAliveAndNeverAfterItWent) {
 
 INSTANTIATE_TEST_SUITE_P(Lifetimes, EndProgramObserverDeathTest, testing::ValuesIn(kObserverCases),
                          [](const testing::TestParamInfo<ObserverCase>& info) { return info.param.name; });
+
+// The session's end, taken by a running message loop or arriving while the one thread is held in a call that never
+// returns (as a blocked sound library holds it): either way the program ends with status 0.
+struct SessionEndCase {
+  const char* name;
+  int signal;
+  bool loopRuns;
+  const char* printed;
+};
+
+void PrintTo(const SessionEndCase& c, std::ostream* out) { *out << c.name; }
+
+void EndTheSession(const SessionEndCase& c) {
+  const toolkit::EndProgramObserver ending(Printing("through the ending"));
+  toolkit::EndProgramOnSessionEnd();
+  std::raise(c.signal);
+  if (c.loopRuns) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 5000) toolkit::Application::ProcessMessages();
+  } else {
+    // No event is ever handled again; only signals still come in.
+    for (;;) pause();
+  }
+  std::fprintf(stderr, "still running\n");
+}
+
+const SessionEndCase kSessionEndCases[] = {
+    {"TermTakenByTheLoop", SIGTERM, true, "^through the ending\n$"},
+    {"HangupTakenByTheLoop", SIGHUP, true, "^through the ending\n$"},
+    {"TermWhileBlocked", SIGTERM, false, "^$"},
+    {"HangupWhileBlocked", SIGHUP, false, "^$"},
+};
+
+class SessionEndDeathTest : public testing::TestWithParam<SessionEndCase> {};
+
+TEST_P(SessionEndDeathTest, EndsWithStatusZero) {
+  EXPECT_EXIT(EndTheSession(GetParam()), testing::ExitedWithCode(0), GetParam().printed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SessionEndDeathTest, testing::ValuesIn(kSessionEndCases),
+                         [](const testing::TestParamInfo<SessionEndCase>& info) { return info.param.name; });
 
 }  // namespace
