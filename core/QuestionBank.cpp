@@ -10,19 +10,19 @@ namespace {
 
 constexpr const char* kRoad1Texts[3][kVariantsPerStep] = {
     {  // step 1
-        "I ____ for this company since 2015. Before that, I ____ in a bank for six years. Next month I ____ my own business.",
-        "Ann ____ four cups of coffee today, and it is only ten o`clock. She ____ the first one at six, and now she ____ another.",
+        "I ____ for this company since 2015. Before that, I ____ in a bank for six years. At the moment I ____ Spanish for a new project in Madrid.",
+        "Sorry, Mark can`t come to the phone. He ____ a shower. He ____ a bad cold, and he ____ he should stay at home today.",
         "-What ____? -Nothing. I ____ my lunch.",
-        "Look at those dark clouds! It ____ any minute. Luckily, I ____ my umbrella with me this morning, so we ____ wet.",
+        "My brother ____ my things without asking. Last week he ____ my bike, and right now he ____ my laptop.",
     },
     {  // step 2
-        "By the time we ____ at the station, the train ____. We ____ for the next one for over an hour.",
-        "Sue ____ English for three years now. She ____ a lot of progress since she ____ to London last September, and next summer she ____ an important exam at the local university.",
-        "While I ____ along the beach, I ____ an old bottle in the sand. Somebody ____ a message inside it.",
-        "Our guests ____ at six, so I ____ the cake now. My husband ____ the flowers already.",
+        "By the time we ____ at the station, the last train ____. It was too late to find a taxi, so we ____ the night in a small hotel.",
+        "When I was little, my grandfather ____ me fishing every Sunday. He ____ all the best places on the river, and I ____ those mornings. I ____ since he moved away to the coast.",
+        "It ____ hard when I left the office. I ____ for a taxi when suddenly I ____ somebody call my name.",
+        "I ____ Tom at the station yesterday. I ____ him for years, so at first I ____ who he was.",
     },
     {  // step 3
-        "When Mary ____ the letter, she ____ to cry.She ____ from her brother for years.",
+        "We ____ the kitchen this weekend, so we bought some paint yesterday. Do you want to help? Great, I ____ you an old shirt, because this paint never ____ off clothes.",
         "I ____ you tomorrow as soon as I ____ home. By then I ____ the report.",
         "This time next week we ____ on a beach in Spain. We ____ for this holiday since January, and we ____ the hotel already.",
         "Suddenly, he ____ a noise, then he ____ two bright lights on the road ahead. A car ____ towards him.",
@@ -31,32 +31,34 @@ constexpr const char* kRoad1Texts[3][kVariantsPerStep] = {
 
 constexpr const char* kRoad1Options[3][kVariantsPerStep][4] = {
     {  // step 1
-        {"work; have worked; will have started", "have been working; worked; am starting",
-         "have been working; have worked; start", "worked; was working; have started"},
-        {"drinks; drank; is making", "has drunk; had drunk; is making", "has drunk; drank; makes",
-         "has drunk; drank; is making"},
+        {"work; worked; learn", "have been working; worked; am learning",
+         "work; have worked; am learning", "have been working; have worked; learn"},
+        {"has; has; is thinking", "is having; is having; is thinking",
+         "has; is having; thinks", "is having; has; thinks"},
         {"are you doing; have just finished", "do you do; `am just finishing",
          "have you been done; have just been finishing", "are you doing; just finish"},
-        {"rains; have taken; don`t get", "will have rained; was taking; aren`t getting",
-         "is going to rain; took; won`t get", "is raining; had taken; haven`t got"},
+        {"was always taking; took; uses", "is always taking; had taken; uses",
+         "is always taking; took; is using", "was always taking; had taken; is using"},
     },
     {  // step 2
-        {"arrived; has left; are waiting", "had arrived; left; have waited",
-         "arrive; had left; wait", "arrived; had left; waited"},
-        {"is learning; made; has moved; takes", "has been learning; has made; moved; is going to take",
-         "learned; has been making; had been moving; would have taken", "has learnt; is making; was moving; has taken"},
-        {"was walking; found; had put", "walked; was finding; puts",
-         "have walked; had found; has put", "was walking; have found; was putting"},
-        {"arrive; bake; bought", "have arrived; baked; is buying",
-         "are arriving; am baking; has bought", "arrived; was baking; had bought"},
+        {"had arrived; left; spent", "arrived; left; had spent",
+         "arrived; had left; spent", "had arrived; had left; had spent"},
+        {"would take; knew; loved; haven`t been fishing",
+         "has taken; was knowing; loved; don`t go fishing",
+         "had been taking; was knowing; would love; didn`t go fishing",
+         "was taking; knew; would love; hadn`t been fishing"},
+        {"rained; was waiting; was hearing", "was raining; waited; was hearing",
+         "rained; waited; heard", "was raining; was waiting; heard"},
+        {"had met; haven`t seen; didn`t know", "met; hadn`t seen; didn`t know",
+         "met; haven`t seen; wasn`t knowing", "had met; hadn`t seen; wasn`t knowing"},
     },
     {  // step 3
-        {"was opening; has begun; didn`t hear", "opened; began; hadn`t heard",
-         "has opened; begins; hasn`t heard", "opened; was beginning; doesn`t hear"},
-        {"will call; get; will have finished", "call; will get; finish",
-         "am calling; will have got; have finished", "will call; will get; will finish"},
-        {"are lying; saved; booked", "will lie; are saving; had booked",
-         "will have lain; save; will book", "will be lying; have been saving; have booked"},
+        {"will paint; will find; is coming", "paint; am going to find; comes",
+         "are going to paint; am going to find; is coming", "are going to paint; will find; comes"},
+        {"call; get; will finish", "will call; get; will have finished",
+         "call; will get; will have finished", "will call; will get; will finish"},
+        {"will be lying; have been saving; have booked", "will lie; are saving; have booked",
+         "will be lying; had been saving; had booked", "will lie; have been saving; had booked"},
         {"hears; has seen; headed", "is hearing; had seen; had headed",
          "heard; saw; was heading", "was hearing; was seeing; has headed"},
     },
@@ -64,38 +66,38 @@ constexpr const char* kRoad1Options[3][kVariantsPerStep][4] = {
 
 constexpr std::int32_t kRoad1Right[3][kVariantsPerStep] = {
     {2, 4, 1, 3},  // step 1
-    {4, 2, 1, 3},  // step 2
-    {2, 1, 4, 3},  // step 3
+    {3, 1, 4, 2},  // step 2
+    {4, 2, 1, 3},  // step 3
 };
 
 constexpr const char* kRoad2Texts[5][kVariantsPerStep] = {
     {  // step 1
-        "She ____ her keys, so now she ____ for them all over the house.",
+        "You ____ your keys, and now you ____ me to look for them again!",
         "When the lights ____ out, we ____ dinner.",
-        "Water ____ at 100 degrees Celsius, and it ____ at zero.",
+        "I ____ of selling my car, but my wife ____ it`s a bad idea.",
         "I ____ this novel for two weeks, but I ____ only half of it so far.",
     },
     {  // step 2
         "This time yesterday we ____ over the mountains, and the children ____ out of the window.",
-        "By the end of this month, my parents ____ married for thirty years, and they ____ a big party for all of their dear friends.",
+        "Next month I ____ at this school for twenty years, but I ____ to retire yet, because I still love my work with the children.",
+        "When I was at school, my mother ____ me up at seven every morning, but I ____ getting up early.",
         "She ____ all morning, so her eyes ____ red.",
-        "I ____ you a postcard as soon as we ____ in Rome.",
     },
     {  // step 3
-        "Listen! Somebody ____ at the door. I ____ it.",
-        "The last bus ____ at midnight, and I ____ it if I don`t hurry.",
+        "Somebody ____ at the door. Stay there, I ____ it.",
+        "By the time I ____ to the party, most of the guests ____ home.",
         "We ____ each other since we ____ at school.",
-        "When we got to the cinema, the film ____ already, so we ____ the beginning.",
+        "When we got to the stadium, the match ____, so we ____ the first goal.",
     },
     {  // step 4
-        "I ____ in this town all my life, and I ____ to leave it.",
-        "How long ____ you ____ English before you moved to Canada?",
+        "There ____ an old cinema near our house, but they ____ it down last year.",
+        "Call me after six, because by then I ____ my meeting and I ____ more time.",
         "We moved here in December.I ____ a lot of new friends since then, and I ____ this place.",
-        "We ____ the roof by the time you ____ back from your trip.",
+        "I ____ in this town all my life, and I ____ to leave it.",
     },
     {  // step 5
         "Every summer my grandparents ____ to the seaside, but this year they ____ at home.",
-        "This is the first time I ____ in Scotland, and I ____ it already.",
+        "When the taxi finally ____, we ____ in the rain for forty minutes.",
         "Please be quiet! The children ____. They ____ to bed an hour ago.",
         "I ____ my homework yet, so I can`t go out.I ____ on it all evening.",
     },
@@ -103,42 +105,46 @@ constexpr const char* kRoad2Texts[5][kVariantsPerStep] = {
 
 constexpr const char* kRoad2Options[5][kVariantsPerStep][4] = {
     {  // step 1
-        {"lost; looks", "has lost; is looking", "is losing; has looked", "had lost; will have looked"},
-        {"went; were having", "were going; had", "have gone; have had", "go; had been having"},
-        {"is boiling; is freezing", "has boiled; has frozen", "boiled; will freeze", "boils; freezes"},
-        {"`am reading; have read", "have read; am reading", "have been reading; have read", "read; had read"},
+        {"always lost; wanted", "have always lost; are wanting",
+         "are always losing; want", "were always losing; have wanted"},
+        {"went; were having", "were going; had", "have gone; have had", "had gone; had been having"},
+        {"think; is thinking", "thought; has thought", "have thought; is thinking", "am thinking; thinks"},
+        {"`am reading; have been reading", "have been reading; have read", "have read; am reading", "read; had read"},
     },
     {  // step 2
-        {"flew; have looked", "have been flying; looked", "had flown; are looking", "were flying; were looking"},
-        {"will have been; are having", "are; are having", "have been; are going to have", "will have been; have had"},
-        {"is crying; are", "has been crying; are", "cried; have been", "has been crying; were"},
-        {"send; will arrive", "`am sending; will arrive", "will send; arrive", "will have sent; are arriving"},
+        {"flew; have looked", "were flying; were looking", "have been flying; looked", "had flown; had looked"},
+        {"will be teaching; am not wanting", "have been teaching; won`t want",
+         "will teach; haven`t wanted", "will have been teaching; don`t want"},
+        {"would wake; hated", "was waking; would hate", "has woken; had hated", "had woken; was hating"},
+        {"is crying; have been", "has cried; were", "has been crying; are", "had been crying; have been"},
     },
     {  // step 3
-        {"knocks; will get", "is knocking; get", "has knocked; will have got", "is knocking; will get"},
-        {"leaves; will miss", "is leaving; miss ", "will have left; am missing", "has left; missed"},
+        {"is knocking; will get", "knocks; am going to get", "was knocking; get", "has knocked; will be getting"},
+        {"had got; went", "got; had gone", "was getting; have gone", "have got; went "},
         {"know; have been", "knew; had been", "have known; were", "have been knowing; are"},
-        {"has started; missed", "had started; missed", "started; have missed", "was starting; had missed"},
+        {"has started; have missed", "started; were missing", "was starting; have missed", "had started; missed"},
     },
     {  // step 4
-        {"live; am not wanting", "lived; haven`t wanted", "am living; didn`t want", "have lived; don`t want"},
-        {"had; been studying", "have; been studying", "do; study", "are; studying"},
+        {"would be; have pulled", "has been; had pulled", "would be; were pulling", "used to be; pulled"},
+        {"finish; will be having", "have finished; `am having", "will have finished; will have", "will finish; have"},
         {"made; am loving", "have made; love", "make; have loved", "had made; was loving"},
-        {"repair; will come", "are repairing; came", "will have repaired; come", "will have been repairing; will come"},
+        {"have lived; don`t want", "live; am not wanting", "lived; haven`t wanted", "am living; didn`t want"},
     },
     {  // step 5
-        {"are going; stay", "were going; have stayed", "have gone; will have stayed", "go; are staying"},
-        {"have been; love", "am; love", "had been; love", "have been; loved"},
-        {"sleep; have gone", "have slept; go", "are sleeping; went", "were sleeping; had gone"},
-        {"didn`t do; work", "haven`t done; have been working", "don`t do; worked", "hadn`t done; was working"},
+        {"are going; stay", "were going; had stayed", "have gone; stay", "go; are staying"},
+        {"arrived; had been standing", "had arrived; were standing",
+         "was arriving; have been standing", "has arrived; stood"},
+        {"sleep; have gone", "have slept; had gone", "are sleeping; went", "were sleeping; had gone"},
+        {"don`t do; work", "haven`t done; have been working",
+         "am not doing; have worked", "hadn`t done; had been working"},
     },
 };
 
 constexpr std::int32_t kRoad2Right[5][kVariantsPerStep] = {
-    {2, 1, 4, 3},  // step 1
-    {4, 1, 2, 3},  // step 2
-    {4, 1, 3, 2},  // step 3
-    {4, 1, 2, 3},  // step 4
+    {3, 1, 4, 2},  // step 1
+    {2, 4, 1, 3},  // step 2
+    {1, 2, 3, 4},  // step 3
+    {4, 3, 2, 1},  // step 4
     {4, 1, 3, 2},  // step 5
 };
 
@@ -146,14 +152,14 @@ constexpr const char* kRoad3Texts[7][kVariantsPerStep] = {
     {  // step 1
         "- Why are you so tired? - I ____ in the garden all morning.",
         "- Where is Tom? - He ____ to the shop. He will be back soon.",
-        "- Can you help me? - Sorry, I ____ dinner right now.",
+        "- You look happy. What ____ about? - My holiday in Greece.",
         "- Is Ann at home? - No, she ____ an hour ago. ",
     },
     {  // step 2
-        "- What are your plans for tonight? - I ____ my grandmother.",
-        "- Oh no, I have left my wallet at home! - Don`t worry, I ____ for you.",
-        "- Can we go out now? - Not yet. Let`s wait until the rain ____.",
+        "- This bag is so heavy! - Give it to me. I ____ it for you.",
         "- Did Ann come to the party? - No. She promised she ____, but she didn`t.",
+        "- Can we go out now? - Not yet. Let`s wait until the rain ____.",
+        "- Have you seen Anna this week? - Yes, I ____ her on Monday.",
     },
     {  // step 3
         "- Why are you so excited? - It`s the first time I ____ snow!",
@@ -168,41 +174,41 @@ constexpr const char* kRoad3Texts[7][kVariantsPerStep] = {
         "- Why ____ to the meeting yesterday? - I was ill.",
     },
     {  // step 5
-        "- Why didn`t you answer the phone? - Sorry, I ____ a bath.",
-        "- Is Peter still at work? - Yes, he usually ____ work at six.",
+        "- Why didn`t you answer the phone? - Sorry, I ____ the car when you called.",
+        "- Did you see Kate at the party? - No, by the time I arrived, she ____ home.",
         "As a child, I ____ a dog called Rex, but now I have a cat.",
-        "- Can you lend me that book? - Sure, I`ll give it to you as soon as I ____ it.",
+        "- What were you doing when the storm started? - I ____ home from work.",
     },
     {  // step 6
         "- How long have you known your wife? - We ____ at university twelve years ago.",
-        "- Have you seen Anna this week? - Yes, I ____ her on Monday.",
-        "- Have you ever eaten sushi? - Yes, I ____ it in Tokyo last year.",
+        "- Can I use your car tonight? - Again? You ____ it these days!",
+        "- What was your grandfather like? - Very kind. Every evening he ____ me a story.",
         "- Have you eaten anything today? - Yes, I ____ a sandwich at twelve.",
     },
     {  // step 7
-        "- Why is Anna crying? - She ____ her exam.",
-        "- Was the concert good? - Yes, but it ____ an hour late.",
+        "- Did you find your keys? - Yes, but by then I ____ for them for an hour.",
         "- Can I phone you at midnight? - Better not. At midnight I ____.",
+        "- Let`s walk to the station. - No, by the time we get there, the train ____.",
         "- Do you still live in London? - Yes, and next June I ____ there for exactly ten years.",
     },
 };
 
 constexpr const char* kRoad3Options[7][kVariantsPerStep][4] = {
     {  // step 1
-        {"`am working", "had been working", "have been working", "will be working"},
+        {"`am working", "had been working", "have been working", "work"},
         {"has gone", "has been", "goes", "had gone"},
-        {"cook", "am cooking", "have cooked", "was cooking"},
-        {"has left", "leaves", "was leaving", "left"},
+        {"do you think", "are you thinking", "have you thought", "did you think"},
+        {"has left", "was leaving", "had left", "left"},
     },
     {  // step 2
-        {"visit", "have visited", "am visiting", "had visited"},
-        {"pay", "will pay", "will have paid", "had paid"},
+        {"am going to carry", "will carry", "will be carrying", "carry"},
+        {"will come", "had come", "came", "would come"},
         {"stops", "will stop", "is stopping", "stopped"},
-        {"will come", "comes", "is coming", "would come"},
+        {"have seen", "had seen", "saw", "was seeing "},
     },
     {  // step 3
         {"see", "had seen", "was seeing", "have seen"},
-        {"was going to call", "am going to call", "will call", "was calling"},
+        {"was going to call", "am going to call", "would call", "was calling"},
         {"has been starting", "starts", "has started", "is starting"},
         {"don`t know", "haven`t known", "didn`t know", "am not knowing"},
     },
@@ -210,36 +216,36 @@ constexpr const char* kRoad3Options[7][kVariantsPerStep][4] = {
         {"are you waiting", "have you been waiting", "were you waiting", "had you been waiting"},
         {"have you bought", "do you buy", "had you bought", "did you buy"},
         {"play", "am playing", "have played", "played"},
-        {"haven`t you come", "don`t you come", "didn`t you come", "hadn`t you come"},
+        {"haven`t you come", "weren`t you coming", "didn`t you come", "hadn`t you come"},
     },
     {  // step 5
-        {"have", "was having", "have had", "am having"},
-        {"is finishing", "has finished", "finished", "finishes"},
+        {"washed", "was washing", "had washed", "have been washing"},
+        {"has gone", "went", "had gone", "had been"},
         {"used to have", "would have", "was having", "have had"},
-        {"will finish", "am finishing", "finish", "finished"},
+        {"drove", "had driven", "have been driving", "was driving"},
     },
     {  // step 6
         {"have met", "met", "had met", "were meeting"},
-        {"have seen", "had seen", "was seeing ", "saw"},
-        {"ate", "have eaten", "eat", "had been eating"},
+        {"are always borrowing", "always borrowed", "have always borrowed", "were always borrowing"},
+        {"was telling", "has told", "had told", "would tell"},
         {"have had", "am having", "had", "had had"},
     },
     {  // step 7
-        {"fails", "is failing", "had failed", "has failed"},
-        {"started", "has started", "starts", "had been starting"},
+        {"was looking", "have been looking", "looked", "had been looking"},
         {"will sleep", "will be sleeping", "am sleeping", "will have slept"},
+        {"will have left", "has left", "will leave", "had left"},
         {"will live", "have been living", "will have lived", "had lived"},
     },
 };
 
 constexpr std::int32_t kRoad3Right[7][kVariantsPerStep] = {
     {3, 1, 2, 4},  // step 1
-    {3, 2, 1, 4},  // step 2
+    {2, 4, 1, 3},  // step 2
     {4, 1, 2, 3},  // step 3
     {2, 4, 1, 3},  // step 4
-    {2, 4, 1, 3},  // step 5
-    {2, 4, 1, 3},  // step 6
-    {4, 1, 2, 3},  // step 7
+    {2, 3, 1, 4},  // step 5
+    {2, 1, 4, 3},  // step 6
+    {4, 2, 1, 3},  // step 7
 };
 
 template <int Steps>

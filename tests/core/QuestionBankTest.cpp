@@ -158,6 +158,32 @@ bool HasWill(std::string_view option) {
 
 std::string_view Key(const QuestionEntry& entry) { return entry.Options[entry.CorrectOption - 1]; }
 
+// A learner who picks, gap by gap, the fill-in most options share lands on the option that scores highest here.
+std::array<int, 4> SharedFillIns(const std::array<const char*, 4>& options) {
+  std::array<std::vector<std::string>, 4> fillIns;
+  for (int o = 0; o < 4; ++o) {
+    fillIns[o] = FillInsOf(options[o]);
+    for (std::string& f : fillIns[o]) f = std::string(Shown(f));
+  }
+  std::array<int, 4> shared{};
+  for (int o = 0; o < 4; ++o) {
+    for (int other = 0; other < 4; ++other) {
+      if (other == o) continue;
+      for (std::size_t gap = 0; gap < std::min(fillIns[o].size(), fillIns[other].size()); ++gap) {
+        if (fillIns[o][gap] == fillIns[other][gap]) ++shared[o];
+      }
+    }
+  }
+  return shared;
+}
+
+// A tie at the top leaves that learner guessing, so only a lone top score gives the right option away.
+bool KeyWinsByMajority(const std::array<const char*, 4>& options, int right) {
+  const std::array<int, 4> shared = SharedFillIns(options);
+  const int top = *std::max_element(shared.begin(), shared.end());
+  return shared[right - 1] == top && std::count(shared.begin(), shared.end(), top) == 1;
+}
+
 TEST(QuestionBankTest, EveryStepOfEveryRoadHoldsFourCompleteEntries) {
   for (const BankEntry& e : AllEntries()) {
     SCOPED_TRACE(e.Where());
@@ -481,6 +507,42 @@ TEST(QuestionBankTest, TheRightOptionIsNeverFarTheLongest) {
     }
     // One and a half times, kept in whole numbers.
     if (2 * key.size() > 3 * longestOther) giveaways.push_back(e.Where() + " \"" + std::string(key) + '"');
+  }
+  EXPECT_TRUE(giveaways.empty()) << Join(giveaways);
+}
+
+TEST(QuestionBankTest, SharedFillInsFindTheOptionThatAMajorityPickWouldChoose) {
+  const struct {
+    std::array<const char*, 4> options;
+    int right;
+    std::array<int, 4> shared;
+    bool keyWins;
+  } cases[] = {
+      {{"drinks; drank; is making", "has drunk; had drunk; is making", "has drunk; drank; makes",
+        "has drunk; drank; is making"},
+       4, {4, 4, 4, 6}, true},
+      {{"drinks; drank; is making", "has drunk; had drunk; is making", "has drunk; drank; makes",
+        "has drunk; drank; is making"},
+       1, {4, 4, 4, 6}, false},
+      {{"went; had", "go; have", "have gone; were having", "had gone; have had"}, 2, {0, 0, 0, 0}, false},
+      {{"leaves; will miss", "is leaving; miss ", "will have left; miss", "has left; will miss"},
+       1, {1, 1, 1, 1}, false},
+      {{"leaves; will miss", "is leaving; miss ", "leaves; miss", "has left; missed"}, 3, {1, 1, 2, 0}, true},
+      {{"stops", "will stop", "stops", "stopped"}, 1, {1, 0, 1, 0}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Join(Places(c.options.begin(), c.options.end())));
+    EXPECT_EQ(SharedFillIns(c.options), c.shared);
+    EXPECT_EQ(KeyWinsByMajority(c.options, c.right), c.keyWins);
+  }
+}
+
+TEST(QuestionBankTest, TheRightOptionIsNeverTheOneThatSharesMostFillIns) {
+  Places giveaways;
+  for (const BankEntry& e : EntriesToJudge()) {
+    if (KeyWinsByMajority(e.entry->Options, e.entry->CorrectOption)) {
+      giveaways.push_back(e.Where() + " \"" + std::string(Key(*e.entry)) + '"');
+    }
   }
   EXPECT_TRUE(giveaways.empty()) << Join(giveaways);
 }
