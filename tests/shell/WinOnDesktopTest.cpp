@@ -160,7 +160,10 @@ TEST_P(WinOnDesktop, AWholeGameToTheWinTakesTheMapOffTheScreenAndEndsWhenTheWinM
   const Window message = WaitForMapped("Message", WalkMilliseconds(road, game::TreasureLeg(road)) + 400);
   ASSERT_NE(message, 0u) << "no win message after the treasure walk";
   EXPECT_FALSE(probe_->Viewable(map)) << "the map is on the display at the win";
-  EXPECT_EQ(probe_->ChangedPixelsOutside(probe_->Frame(message)), 0) << "something besides the message is on the screen";
+  // A compositing window manager (mutter) repaints where the map stood a moment after it went.
+  const auto changed = [&] { return probe_->ChangedPixelsOutside(probe_->Frame(message)); };
+  WaitFor([&] { return changed() == 0; }, 3000);
+  EXPECT_EQ(changed(), 0) << "something besides the message is on the screen";
   ASSERT_FALSE(game_.waitForFinished(0)) << "the game ended before its win message was clicked";
   ClickAt(probe_->ClientOrigin(message) + MessageMiddle());
   ExpectEndedWithZero();
