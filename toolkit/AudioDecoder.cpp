@@ -25,7 +25,7 @@ void AudioDecoder::Release() {
   avformat_close_input(&formatContext_);
   stream_ = -1;
   pcm_.clear();
-  draining_ = finished_ = broken_ = false;
+  draining_ = finished_ = broken_ = exhausted_ = false;
 }
 
 bool AudioDecoder::OpenFile(const QString& path) {
@@ -62,7 +62,8 @@ bool AudioDecoder::OpenFile(const QString& path) {
   format_.setSampleRate(codec_->sample_rate);
   format_.setChannelCount(channels);
   format_.setSampleFormat(QAudioFormat::Int16);
-  open(QIODevice::ReadOnly);
+  // Unbuffered: the sink reads what it needs; a read-ahead buffer would hold a pass's end behind silence.
+  open(QIODevice::ReadOnly | QIODevice::Unbuffered);
   return true;
 }
 
@@ -73,7 +74,7 @@ bool AudioDecoder::Rewind() {
   swr_close(resampler_);
   swr_init(resampler_);
   pcm_.clear();
-  draining_ = finished_ = broken_ = false;
+  draining_ = finished_ = broken_ = exhausted_ = false;
   return true;
 }
 
@@ -85,6 +86,14 @@ qint64 AudioDecoder::readData(char* data, qint64 maxSize) {
     std::memcpy(data + filled, pcm_.constData(), static_cast<size_t>(n));
     pcm_.remove(0, n);
     filled += n;
+  }
+  if (filled < maxSize && padding_ && Finished()) {
+    std::memset(data + filled, 0, static_cast<size_t>(maxSize - filled));
+    filled = maxSize;
+    if (!exhausted_) {
+      exhausted_ = true;
+      emit Exhausted();
+    }
   }
   return filled;
 }

@@ -28,6 +28,15 @@ class AudioDecoder : public QIODevice {
   bool Finished() const { return finished_ && pcm_.isEmpty(); }
   // The file turned out to be damaged; nothing more comes.
   bool Broken() const { return broken_; }
+  // On: past the end, reads give silence instead of nothing, so that the sink reading them keeps its stream open
+  // for the next pass (a new stream starts late on some sound servers).
+  void SetPadding(bool on) { padding_ = on; }
+
+ signals:
+  // With padding on, once per pass: the last sample has been read.
+  void Exhausted();
+
+ public:
 
   bool isSequential() const override { return true; }
   qint64 bytesAvailable() const override { return pcm_.size() + QIODevice::bytesAvailable(); }
@@ -54,6 +63,8 @@ class AudioDecoder : public QIODevice {
   bool draining_ = false;
   bool finished_ = false;
   bool broken_ = false;
+  bool padding_ = false;
+  bool exhausted_ = false;  // Exhausted has been raised for this pass
 };
 
 }  // namespace toolkit

@@ -3,6 +3,7 @@
 #include <QAudioSink>
 #include <QMediaDevices>
 #include <QTimer>
+#include <algorithm>
 
 #include "toolkit/AudioDecoder.h"
 
@@ -11,6 +12,10 @@ namespace {
 
 // How often the silent clock takes its share of the sound.
 constexpr int kTickMilliseconds = 50;
+// How long a finished sink stays connected, playing silence, for a Play that loops the sound.
+constexpr int kKeepMilliseconds = 1000;
+// The longest a sound server's buffer is waited for after the last sample went to it.
+constexpr int kLongestTailMilliseconds = 500;
 
 }  // namespace
 
@@ -18,6 +23,15 @@ AudioWorker::AudioWorker() {
   clock_ = new QTimer(this);
   clock_->setTimerType(Qt::PreciseTimer);
   connect(clock_, &QTimer::timeout, this, &AudioWorker::Tick);
+  tail_ = new QTimer(this);
+  tail_->setSingleShot(true);
+  tail_->setTimerType(Qt::PreciseTimer);
+  connect(tail_, &QTimer::timeout, this, &AudioWorker::Finish);
+  release_ = new QTimer(this);
+  release_->setSingleShot(true);
+  connect(release_, &QTimer::timeout, this, [this] {
+    if (sink_) sink_->stop();
+  });
 }
 
 AudioWorker::~AudioWorker() {
@@ -35,7 +49,9 @@ void AudioWorker::Open(const QString& path, unsigned openId) {
   if (!decoder_->OpenFile(path)) {
     decoder_.reset();
     emit Failed(openId_);
+    return;
   }
+  connect(decoder_.get(), &AudioDecoder::Exhausted, this, &AudioWorker::AllSent, Qt::QueuedConnection);
 }
 
 void AudioWorker::Play(unsigned playId) {
@@ -56,6 +72,12 @@ void AudioWorker::Play(unsigned playId) {
     PlayInSilence();
     return;
   }
+  // A sink still connected after the end goes on from the silence into the rewound file.
+  if (sink_ && release_->isActive()) {
+    release_->stop();
+    return;
+  }
+  decoder_->SetPadding(true);
   if (!sink_) {
     sink_ = new QAudioSink(device, decoder_->Format(), this);
     connect(sink_, &QAudioSink::stateChanged, this, &AudioWorker::SinkStateChanged);
@@ -70,7 +92,18 @@ void AudioWorker::Halt() {
   running_ = false;
   playing_ = false;
   clock_->stop();
+  tail_->stop();
+  release_->stop();
   if (sink_) sink_->stop();
+}
+
+void AudioWorker::AllSent() {
+  // A Stop and a Play may have come between the last read and this call.
+  if (!running_ || !sink_ || !decoder_->Finished()) return;
+  // The end is heard once what the sound server holds has played.
+  const qint64 held = std::max<qint64>(0, sink_->bufferSize() - sink_->bytesFree());
+  const qint64 ms = sink_->format().durationForBytes(static_cast<qint32>(held)) / 1000;
+  tail_->start(static_cast<int>(std::min<qint64>(ms, kLongestTailMilliseconds)));
 }
 
 void AudioWorker::SinkStateChanged(QAudio::State state) {
@@ -89,6 +122,7 @@ void AudioWorker::SinkStateChanged(QAudio::State state) {
 }
 
 void AudioWorker::PlayInSilence() {
+  decoder_->SetPadding(false);
   if (sink_) {
     sink_->disconnect(this);
     sink_->stop();
@@ -110,7 +144,13 @@ void AudioWorker::Tick() {
 }
 
 void AudioWorker::Finish() {
-  Halt();
+  if (sink_ && sink_->state() == QAudio::ActiveState) {
+    running_ = false;
+    playing_ = false;
+    release_->start(kKeepMilliseconds);
+  } else {
+    Halt();
+  }
   emit Ended(playId_);
 }
 

@@ -36,12 +36,15 @@ class AudioWorker : public QObject {
   void PlayInSilence();
   void Tick();
   void Halt();
+  void AllSent();
   void Finish();
   void Fail();
 
   std::unique_ptr<AudioDecoder> decoder_;
   QAudioSink* sink_ = nullptr;
   QTimer* clock_ = nullptr;
+  QTimer* tail_ = nullptr;     // the end of what the sound server still holds
+  QTimer* release_ = nullptr;  // closes the sound server's stream when no Play follows the end
   unsigned openId_ = 0;
   unsigned playId_ = 0;
   bool running_ = false;

@@ -6,7 +6,7 @@
 //
 // Prints key=value lines: start_us (the launch, on CLOCK_MONOTONIC), mapped_ms, painted_ms, nonblack (share of the
 // window's pixels that are not black right after the first drawing), hwm_kb and rss_kb at that moment, and with
-// --idle: idle_cpu_ms, idle_wall_ms, hwm_idle_kb.
+// --idle: idle_cpu_ms, idle_wall_ms, hwm_idle_kb, threads_idle.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -257,9 +257,9 @@ int main(int argc, char** argv) {
       std::printf("error=exited_while_idle\n");
       return 3;
     }
-    std::printf("idle_cpu_ms=%.0f\nidle_wall_ms=%.0f\nhwm_idle_kb=%ld\n",
+    std::printf("idle_cpu_ms=%.0f\nidle_wall_ms=%.0f\nhwm_idle_kb=%ld\nthreads_idle=%ld\n",
                 static_cast<double>(after - before) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK)), wall,
-                StatusKb(pid, "VmHWM"));
+                StatusKb(pid, "VmHWM"), StatusKb(pid, "Threads"));
   }
   kill(pid, SIGKILL);
   waitpid(pid, nullptr, 0);

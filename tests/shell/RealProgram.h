@@ -72,9 +72,10 @@ class RealProgram : public testing::Test {
     probe_->RememberEmptyScreen();
   }
 
-  // The built program from its own folder; with a trace, under strace, which records the program's last system call
+  // The built program from its own folder (or a copy of it); with a trace, under strace, which records the program's last system call
   // (exit_group) with the call stack that led to it.
-  void StartGame(bool traced = false, const QProcessEnvironment& extra = {}) {
+  void StartGame(bool traced = false, const QProcessEnvironment& extra = {},
+                 const QString& folder = QStringLiteral(GAME_OUTPUT_DIR)) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(extra);
     env.insert(QStringLiteral("DISPLAY"), xserver_.Name());
@@ -84,9 +85,9 @@ class RealProgram : public testing::Test {
     // No session bus: Qt would start one for this display, and it would outlive the game.
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
     game_.setProcessEnvironment(env);
-    game_.setWorkingDirectory(QStringLiteral(GAME_OUTPUT_DIR));
+    game_.setWorkingDirectory(folder);
     game_.setProcessChannelMode(QProcess::MergedChannels);
-    const QString program = QStringLiteral(GAME_OUTPUT_DIR "/Game");
+    const QString program = folder + QStringLiteral("/Game");
     if (traced) {
       // Only the first thread, which ends the program.
       game_.start(QStringLiteral("strace"), {QStringLiteral("-k"), QStringLiteral("-qq"),

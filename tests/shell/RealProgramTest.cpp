@@ -2,6 +2,9 @@
 // player sees and what taskbars list at each stage, where each window stands, and how the program ends.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <algorithm>
 #include <csignal>
@@ -10,6 +13,7 @@
 #include <vector>
 
 #ifdef GAME_HAVE_X11
+#include "tests/shell/PrivateSoundServer.h"
 #include "tests/shell/RealProgram.h"
 
 namespace {
@@ -218,6 +222,64 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenSound{"NoAudioDeviceAtAll",
                                 {{"PULSE_SERVER", "unix:%1/none"}, {"ALSA_CONFIG_PATH", "%1/none"}, {"HOME", "%1"}}}),
     [](const testing::TestParamInfo<BrokenSound>& info) { return info.param.name; });
+
+// The game's folder with a short clip for its music, so that a loop comes round within a test; the rest links back.
+bool CopyGameWithMusic(const QString& folder, const QString& music) {
+  if (!QDir().mkpath(folder)) return false;
+  const QDir game(QStringLiteral(GAME_OUTPUT_DIR));
+  for (const QFileInfo& entry : game.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+    const QString to = folder + QLatin1Char('/') + entry.fileName();
+    // The program is copied: it finds its files beside its own real path.
+    const bool made = entry.fileName() == QLatin1String("Game")            ? QFile::copy(entry.filePath(), to)
+                      : entry.fileName() == QLatin1String("Fon_music.wma") ? QFile::copy(music, to)
+                                                                            : QFile::link(entry.filePath(), to);
+    if (!made) return false;
+  }
+  return true;
+}
+
+class MusicHeard : public RealProgram {
+ protected:
+  void SetUp() override {
+    RealProgram::SetUp();
+    if (IsSkipped()) return;
+    if (!PrivateSoundServer::Installed()) GTEST_SKIP() << "pulseaudio or parec is not installed";
+    ASSERT_TRUE(scratch_.isValid());
+    StartDesktop(kNoWindowManager);
+  }
+};
+
+TEST_F(MusicHeard, TheMusicComesRoundAgainRightAfterItsEndAndSigtermEndsTheGameWithZero) {
+  const QString clip = QStringLiteral(GAME_SOURCE_DIR "/tests/toolkit/fixtures/short.wma");
+  constexpr int kClipMs = 1486;
+  const QString folder = scratch_.filePath(QStringLiteral("game"));
+  ASSERT_TRUE(CopyGameWithMusic(folder, clip));
+  ASSERT_TRUE(QDir().mkpath(scratch_.filePath(QStringLiteral("sound"))));
+  PrivateSoundServer sound(scratch_.filePath(QStringLiteral("sound")));
+  ASSERT_TRUE(sound.Start()) << "the sound server did not come up";
+  ASSERT_TRUE(sound.StartRecording());
+  QProcessEnvironment extra;
+  extra.insert(QStringLiteral("PULSE_SERVER"), sound.Address());
+  extra.insert(QStringLiteral("HOME"), scratch_.path());
+  StartGame(false, extra, folder);
+  ASSERT_NE(WaitForMapped("SplashForm", 5000), 0u) << game_.readAll().toStdString();
+  // A new stream starts late on a sound server; after that, four passes of the clip.
+  WaitFor([] { return false; }, 3000 + 4 * kClipMs);
+  ASSERT_EQ(game_.state(), QProcess::Running) << game_.readAll().toStdString();
+  ASSERT_EQ(::kill(static_cast<pid_t>(game_.processId()), SIGTERM), 0);
+  ExpectEndedWithZero();
+
+  // The first pass may have begun before the recording, the last is cut by the end.
+  const std::vector<std::pair<int, int>> sounds = LongSounds(sound.StopRecording());
+  ASSERT_GE(sounds.size(), 3u) << "the music was not heard three times";
+  for (std::size_t i = 0; i + 1 < sounds.size(); ++i) {
+    if (i > 0) {
+      EXPECT_NEAR(sounds[i].second - sounds[i].first, kClipMs, 100) << "pass " << i + 1 << " is not whole";
+    }
+    // A new stream for each pass came out 1.9 s late; a read-ahead buffer put 0.37 s of silence between passes.
+    EXPECT_LE(sounds[i + 1].first - sounds[i].second, 250) << "the silence after pass " << i + 1;
+  }
+}
 
 }  // namespace
 #endif

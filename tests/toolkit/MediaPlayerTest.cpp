@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -132,9 +134,27 @@ QByteArray Damaged() {
   return bytes;
 }
 
+QByteArray CutInItsHeader() {
+  QFile clip(kShortClip);
+  return clip.open(QIODevice::ReadOnly) ? clip.read(150) : QByteArray("missing fixture");
+}
+
+// A file of another kind under the music's name: a picture.
+QByteArray Picture() {
+  QImage image(16, 16, QImage::Format_RGB32);
+  image.fill(Qt::darkGreen);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, MediaPlayerBadFileTest,
                          testing::Values(BadFileCase{"Missing", {}}, BadFileCase{"NotSound", QByteArray(4096, 'x')},
-                                         BadFileCase{"Damaged", Damaged()}),
+                                         BadFileCase{"Damaged", Damaged()},
+                                         BadFileCase{"CutInItsHeader", CutInItsHeader()},
+                                         BadFileCase{"APicture", Picture()}),
                          [](const testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MediaPlayerTest, PlayBeforeOpenFailsQuietly) {
