@@ -15,6 +15,8 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 
 # The game folder: the executable and the very files that the build copied beside it.
 install(TARGETS Game RUNTIME DESTINATION ${GAME_INSTALL_DIR})
+# The music's decoder, which the game loads from its own folder; no other program links it.
+install(TARGETS game_sound LIBRARY DESTINATION ${GAME_INSTALL_DIR})
 foreach(f IN LISTS SHIPPED_FILES)
   get_filename_component(sub ${f} DIRECTORY)
   install(FILES ${GAME_OUTPUT_DIR}/${f} DESTINATION ${GAME_INSTALL_DIR}/${sub})

@@ -9,6 +9,8 @@
 #include <QWidget>
 
 int main(int argc, char** argv) {
+  // GStreamer plays a .wma only with plugins the game does not need; Qt's FFmpeg backend plays it as it is.
+  qputenv("QT_MEDIA_BACKEND", QByteArrayLiteral("ffmpeg"));
   QApplication application(argc, argv);
   // Like the game, the music file is looked up in the working directory.
   const QString music = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("Fon_music.wma");

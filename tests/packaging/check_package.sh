@@ -130,6 +130,8 @@ root=$work/root
 dpkg-deb -x "$deb" "$root"
 if command -v file >/dev/null; then
   check "packaged Game is stripped" sh -c 'file -b "$1" | grep -q ", stripped"' sh "$root/usr/lib/$pkg/Game"
+  check "packaged sound library is stripped" sh -c 'file -b "$1" | grep -q ", stripped"' sh \
+    "$root/usr/lib/$pkg/libgame-sound.so"
 fi
 check "copyright names MIT for the game" grep -q "^License: MIT\$" "$root/usr/share/doc/$pkg/copyright"
 check "copyright carries the font's licence text" \

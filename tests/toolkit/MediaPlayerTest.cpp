@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "toolkit/ErrorBox.h"
+#include "toolkit/ProgramFolder.h"
 
 using toolkit::MediaPlayer;
 using Value = toolkit::MediaPlayer::NotifyValue;
@@ -30,6 +31,8 @@ class MediaPlayerTest : public testing::Test {
   // Lets the event loop run a while, so that late signals would show.
   static void Settle() { QTest::qWait(300); }
 
+  // The sound library stands beside the game.
+  toolkit::ExecutableFolderOverride gameFolder_{QStringLiteral(GAME_OUTPUT_DIR)};
   std::vector<Value> values_;
   QStringList boxes_;
   toolkit::ErrorBox::Capture capture_{[this](const QString& text) { boxes_ << text; }};
@@ -156,6 +159,19 @@ INSTANTIATE_TEST_SUITE_P(Files, MediaPlayerBadFileTest,
                                          BadFileCase{"CutInItsHeader", CutInItsHeader()},
                                          BadFileCase{"APicture", Picture()}),
                          [](const testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MediaPlayerTest, WithoutTheSoundLibraryTheMusicFailsOnceAndSilently) {
+  const toolkit::ExecutableFolderOverride noLibrary(folder_.path());
+  MediaPlayer player(nullptr, QStringLiteral("MediaPlayer1"));
+  Record(player);
+  player.SetFileName(kShortClip);
+  player.Open();
+  player.Play();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !values_.empty(); }, 15000));
+  Settle();
+  EXPECT_EQ(values_, std::vector<Value>{Value::Failure});
+  EXPECT_TRUE(boxes_.isEmpty());
+}
 
 TEST_F(MediaPlayerTest, PlayBeforeOpenFailsQuietly) {
   MediaPlayer player(nullptr, QStringLiteral("MediaPlayer1"));
