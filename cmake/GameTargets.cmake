@@ -3,14 +3,15 @@
 # Warnings, hardening and (when asked for) the sanitizers, for every target of the game, its tests, benchmark and fuzzers.
 add_library(game_build_flags INTERFACE)
 target_compile_options(game_build_flags INTERFACE -Wall -Wextra)
+# Hardening follows the sanitizers, whatever the build type: the checked string functions of _FORTIFY_SOURCE would
+# stand in front of AddressSanitizer's own and hide what it finds, so a sanitized tree never has them.
 if(GAME_SANITIZE)
-  target_compile_options(game_build_flags INTERFACE
+  target_compile_options(game_build_flags INTERFACE -U_FORTIFY_SOURCE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(game_build_flags INTERFACE -fsanitize=address,undefined)
 else()
-  # The usual hardening of a Debian program.
-  target_compile_options(game_build_flags INTERFACE
-    $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2> -fstack-protector-strong)
+  # The usual hardening of a Debian program; _FORTIFY_SOURCE needs an optimised build, so Debug is -Og.
+  target_compile_options(game_build_flags INTERFACE -D_FORTIFY_SOURCE=2 -fstack-protector-strong $<$<CONFIG:Debug>:-Og>)
   target_link_options(game_build_flags INTERFACE -Wl,-z,relro -Wl,-z,now)
 endif()
 

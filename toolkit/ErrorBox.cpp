@@ -4,7 +4,7 @@
 #include <QMessageBox>
 
 #include "toolkit/Dispatch.h"
-#include "toolkit/Failure.h"
+#include "pictureloader/Failure.h"
 
 namespace toolkit {
 

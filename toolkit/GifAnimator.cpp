@@ -6,7 +6,7 @@
 #include <QPainter>
 
 #include "toolkit/Dispatch.h"
-#include "toolkit/Failure.h"
+#include "pictureloader/Failure.h"
 #include "toolkit/GifFrameDelays.h"
 #include "toolkit/Pace.h"
 #include "toolkit/SystemColours.h"

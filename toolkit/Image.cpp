@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <utility>
 
-#include "toolkit/Failure.h"
-#include "toolkit/PictureLoader.h"
+#include "pictureloader/Failure.h"
+#include "pictureloader/PictureLoader.h"
 
 namespace toolkit {
 

@@ -35,7 +35,7 @@
 #include "toolkit/FontRegistry.h"
 #include "toolkit/MediaPlayer.h"
 #include "toolkit/Pace.h"
-#include "toolkit/PictureLoader.h"
+#include "pictureloader/PictureLoader.h"
 #include "toolkit/ProgramFolder.h"
 #include "windows/Forms.h"
 #include "windows/GameWindows.h"

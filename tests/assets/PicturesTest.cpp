@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/MapLayout.h"
-#include "toolkit/PictureLoader.h"
+#include "pictureloader/PictureLoader.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "toolkit/Failure.h"
-#include "toolkit/PictureLoader.h"
+#include "pictureloader/Failure.h"
+#include "pictureloader/PictureLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));

@@ -12,7 +12,7 @@
 
 #include "toolkit/Application.h"
 #include "toolkit/ErrorBox.h"
-#include "toolkit/Failure.h"
+#include "pictureloader/Failure.h"
 #include "toolkit/Form.h"
 #include "toolkit/ProgramFolder.h"
 

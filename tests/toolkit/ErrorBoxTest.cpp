@@ -9,7 +9,7 @@
 
 #include "tests/support/WidgetTestTools.h"
 #include "toolkit/Dispatch.h"
-#include "toolkit/Failure.h"
+#include "pictureloader/Failure.h"
 
 namespace {
 

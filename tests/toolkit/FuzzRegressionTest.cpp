@@ -7,8 +7,8 @@
 #include <QFileInfo>
 #include <string>
 
-#include "toolkit/Failure.h"
-#include "toolkit/PictureLoader.h"
+#include "pictureloader/Failure.h"
+#include "pictureloader/PictureLoader.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "tests/toolkit/TestGif.h"
 #include "tests/support/WidgetTestTools.h"
-#include "toolkit/Failure.h"
+#include "pictureloader/Failure.h"
 #include "toolkit/Pace.h"
 
 using test_gif::Frame;

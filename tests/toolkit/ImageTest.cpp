@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "tests/support/WidgetTestTools.h"
-#include "toolkit/Failure.h"
+#include "pictureloader/Failure.h"
 #include "toolkit/Panel.h"
 
 using toolkit::Image;

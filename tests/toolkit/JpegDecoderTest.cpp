@@ -1,4 +1,4 @@
-#include "toolkit/JpegDecoder.h"
+#include "pictureloader/JpegDecoder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <jerror.h>
 
 #include "tests/toolkit/TestPictures.h"
-#include "toolkit/PictureLimits.h"
+#include "pictureloader/PictureLimits.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "toolkit/PictureLoader.h"
+#include "pictureloader/PictureLoader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "toolkit/PngDecoder.h"
+#include "pictureloader/PngDecoder.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "tests/toolkit/TestPictures.h"
-#include "toolkit/PictureLimits.h"
+#include "pictureloader/PictureLimits.h"
 
 namespace {
 

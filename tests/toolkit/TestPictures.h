@@ -15,7 +15,7 @@
 #include <png.h>
 #include <zlib.h>
 
-#include "toolkit/Failure.h"
+#include "pictureloader/Failure.h"
 
 namespace test_pictures {
 

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "toolkit/ErrorBox.h"
-#include "toolkit/Failure.h"
+#include "pictureloader/Failure.h"
 #include "toolkit/Pace.h"
 
 using toolkit::Pace;

@@ -13,7 +13,7 @@
 #include "tests/support/GameHarness.h"
 #include "tests/support/WidgetTestTools.h"
 #include "toolkit/EndProgram.h"
-#include "toolkit/PictureLoader.h"
+#include "pictureloader/PictureLoader.h"
 #include "windows/Forms.h"
 #include "windows/Story.h"
 #include "windows/MapWindow.h"

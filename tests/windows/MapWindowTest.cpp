@@ -14,7 +14,7 @@
 #include "tests/support/GameHarness.h"
 #include "toolkit/Application.h"
 #include "toolkit/Pace.h"
-#include "toolkit/PictureLoader.h"
+#include "pictureloader/PictureLoader.h"
 #include "windows/Forms.h"
 #include "windows/MapWindow.h"
 #include "windows/IntroWindow.h"

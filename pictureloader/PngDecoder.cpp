@@ -1,12 +1,12 @@
-#include "toolkit/PngDecoder.h"
+#include "pictureloader/PngDecoder.h"
 
 #include <QtEndian>
 #include <cstring>
 #include <memory>
 
-#include "toolkit/Failure.h"
-#include "toolkit/PictureLimits.h"
-#include "toolkit/PngReader.h"
+#include "pictureloader/Failure.h"
+#include "pictureloader/PictureLimits.h"
+#include "pictureloader/PngReader.h"
 
 namespace toolkit {
 namespace {

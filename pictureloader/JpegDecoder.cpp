@@ -1,10 +1,10 @@
-#include "toolkit/JpegDecoder.h"
+#include "pictureloader/JpegDecoder.h"
 
 #include <memory>
 
-#include "toolkit/Failure.h"
-#include "toolkit/JpegReader.h"
-#include "toolkit/PictureLimits.h"
+#include "pictureloader/Failure.h"
+#include "pictureloader/JpegReader.h"
+#include "pictureloader/PictureLimits.h"
 
 namespace toolkit {
 namespace {

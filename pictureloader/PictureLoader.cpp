@@ -1,4 +1,4 @@
-#include "toolkit/PictureLoader.h"
+#include "pictureloader/PictureLoader.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,9 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "toolkit/Failure.h"
-#include "toolkit/JpegDecoder.h"
-#include "toolkit/PngDecoder.h"
+#include "pictureloader/Failure.h"
+#include "pictureloader/JpegDecoder.h"
+#include "pictureloader/PngDecoder.h"
 
 namespace toolkit {
 namespace {

@@ -1,4 +1,4 @@
-#include "toolkit/PngReader.h"
+#include "pictureloader/PngReader.h"
 
 #include <setjmp.h>
 #include <stdio.h>

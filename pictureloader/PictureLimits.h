@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "toolkit/Failure.h"
+#include "pictureloader/Failure.h"
 
 namespace toolkit {
 

@@ -1,4 +1,4 @@
-#include "toolkit/JpegReader.h"
+#include "pictureloader/JpegReader.h"
 
 #include <setjmp.h>
 #include <stdio.h>
