@@ -53,15 +53,14 @@ class PrivateSoundServer {
     return recorder_.waitForStarted();
   }
 
-  // What the monitor heard since StartRecording, as 16-bit samples; the recording ends.
-  std::vector<std::int16_t> StopRecording() {
-    QByteArray bytes = recorder_.readAllStandardOutput();
-    End(recorder_);
-    bytes += recorder_.readAllStandardOutput();
-    std::vector<std::int16_t> samples(static_cast<std::size_t>(bytes.size() / 2));
+  // What the monitor has heard since StartRecording, as 16-bit samples.
+  std::vector<std::int16_t> Heard() {
+    recorder_.waitForReadyRead(0);
+    heard_ += recorder_.readAllStandardOutput();
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(heard_.size() / 2));
     for (std::size_t i = 0; i < samples.size(); ++i) {
-      const auto low = static_cast<std::uint8_t>(bytes[static_cast<qsizetype>(2 * i)]);
-      const auto high = static_cast<std::uint8_t>(bytes[static_cast<qsizetype>(2 * i + 1)]);
+      const auto low = static_cast<std::uint8_t>(heard_[static_cast<qsizetype>(2 * i)]);
+      const auto high = static_cast<std::uint8_t>(heard_[static_cast<qsizetype>(2 * i + 1)]);
       samples[i] = static_cast<std::int16_t>(low | (high << 8));
     }
     return samples;
@@ -82,6 +81,7 @@ class PrivateSoundServer {
   QString folder_;
   QProcess server_;
   QProcess recorder_;
+  QByteArray heard_;
 };
 
 // Stretches of sound at least 1 s long in a recording, as [start, end) in milliseconds; the clicks where a pass

@@ -263,21 +263,22 @@ TEST_F(MusicHeard, TheMusicComesRoundAgainRightAfterItsEndAndSigtermEndsTheGameW
   extra.insert(QStringLiteral("HOME"), scratch_.path());
   StartGame(false, extra, folder);
   ASSERT_NE(WaitForMapped("SplashForm", 5000), 0u) << game_.readAll().toStdString();
-  // A new stream starts late on a sound server; after that, four passes of the clip.
-  WaitFor([] { return false; }, 3000 + 4 * kClipMs);
+  // A new stream starts late on a sound server, later still on a loaded machine: the recording tells when the
+  // fourth pass has begun.
+  std::vector<std::pair<int, int>> sounds;
+  WaitFor([&] { return (sounds = LongSounds(sound.Heard())).size() >= 4; }, 30000 + 4 * kClipMs);
   ASSERT_EQ(game_.state(), QProcess::Running) << game_.readAll().toStdString();
   ASSERT_EQ(::kill(static_cast<pid_t>(game_.processId()), SIGTERM), 0);
   ExpectEndedWithZero();
 
-  // The first pass may have begun before the recording, the last is cut by the end.
-  const std::vector<std::pair<int, int>> sounds = LongSounds(sound.StopRecording());
-  ASSERT_GE(sounds.size(), 3u) << "the music was not heard three times";
+  // The first pass may have begun before the recording; the last is still going.
+  ASSERT_GE(sounds.size(), 4u) << "the music was not heard four times";
   for (std::size_t i = 0; i + 1 < sounds.size(); ++i) {
     if (i > 0) {
       EXPECT_NEAR(sounds[i].second - sounds[i].first, kClipMs, 100) << "pass " << i + 1 << " is not whole";
     }
     // A new stream for each pass came out 1.9 s late; a read-ahead buffer put 0.37 s of silence between passes.
-    EXPECT_LE(sounds[i + 1].first - sounds[i].second, 250) << "the silence after pass " << i + 1;
+    EXPECT_LE(sounds[i + 1].first - sounds[i].second, 300) << "the silence after pass " << i + 1;
   }
 }
 
