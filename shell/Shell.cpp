@@ -39,19 +39,28 @@ QIcon GameIcon() {
 
 }  // namespace
 
-void CreateForms() {
+void CreateForms(const StartObserver& passed) {
+  const auto pass = [&passed](const char* step) {
+    if (passed) passed(step);
+  };
   theGame = new Game;
   Form1 = new TForm1;
   theGame->rules = std::make_unique<game::GameRules>(Form1->GameState, theGame->view);
   Form1->UseRules(*theGame->rules);
   Form1->SetMainWindow(true);
+  pass("form1_built");
   Form1->Create(true);
+  pass("form1_created_shown");
   Form2 = new TForm2(*theGame->rules);
+  pass("form2_built");
   Form2->Create(true);
+  pass("form2_created_shown");
   Form3 = new TForm3(*theGame->rules);
   Form3->Create(false);
+  pass("form3_created");
   Form4 = new TForm4;
   Form4->Create(false);
+  pass("form4_created");
 }
 
 game::GameRules& Rules() { return *theGame->rules; }
@@ -69,7 +78,7 @@ void DestroyForms() {
   theGame = nullptr;
 }
 
-void RunProgram(char* programPath) {
+toolkit::Application* StartApplication(char* programPath) {
   game::ProgramRandom().SeedFromClock();
   // The game takes nothing from its command line: Qt sees the program's path alone.
   static int argc = 1;
@@ -77,8 +86,14 @@ void RunProgram(char* programPath) {
   auto* application = new toolkit::Application(argc, argv);
   application->SetTitle(QStringLiteral("Game"));
   application->setWindowIcon(GameIcon());
+  return application;
+}
+
+void RunProgram(char* programPath, const StartObserver& passed) {
+  toolkit::Application* application = StartApplication(programPath);
+  if (passed) passed("application");
   toolkit::EndProgramOnSessionEnd();
-  CreateForms();
+  CreateForms(passed);
   toolkit::EndProgramOnDisplayLoss();
   application->Run();
   toolkit::EndProgram();

@@ -21,14 +21,16 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "core/MapLayout.h"
-#include "core/RandomGenerator.h"
+#include "core/MessageKind.h"
+#include "core/RouteLegs.h"
 #include "shell/Shell.h"
 #include "toolkit/Application.h"
 #include "toolkit/EndProgram.h"
@@ -38,7 +40,6 @@
 #include "pictureloader/PictureLoader.h"
 #include "toolkit/ProgramFolder.h"
 #include "windows/Forms.h"
-#include "windows/GameWindows.h"
 #include "windows/MapWindow.h"
 #include "windows/IntroWindow.h"
 #include "windows/QuestionWindow.h"
@@ -129,14 +130,12 @@ class FirstPaint : public QObject {
   std::_Exit(1);
 }
 
+// The font, the pictures and the sound library come from the game's folder (the working one), not this program's.
+void UseTheGamesFolder() { static const toolkit::ExecutableFolderOverride gameFolder(QDir::currentPath()); }
+
 toolkit::Application* StartApplication(char* programPath) {
-  game::ProgramRandom().SeedFromClock();
-  static int argc = 1;
-  static char* argv[] = {programPath, nullptr};
-  auto* application = new toolkit::Application(argc, argv);
-  application->SetTitle(QStringLiteral("Game"));
-  // The font and the crosses come from the game's folder, not from this program's.
-  static const toolkit::ExecutableFolderOverride gameFolder(QDir::currentPath());
+  toolkit::Application* application = shell::StartApplication(programPath);
+  UseTheGamesFolder();
   return application;
 }
 
@@ -166,48 +165,34 @@ int Stages(char* programPath) {
   PrintStage("question");
   Form3->HideForm();
 
-  for (int kind = 1; kind <= 4; ++kind) {
-    Form4->ShowMessageKind(static_cast<game::MessageKind>(kind));
+  for (game::MessageKind kind : game::kMessageKinds) {
+    Form4->ShowMessageKind(kind);
     // Long enough for the chest to open, close and open again (about 940 ms), well inside the 5 s timer.
-    RunFor(kind == 4 ? 1500 : 400);
-    const std::string name = "message" + std::to_string(kind);
-    PrintStage(name.c_str());
-    if (kind <= 2) Form4->RxGIFAnimator1Click(nullptr);
+    RunFor(kind == game::MessageKind::Won ? 1500 : 400);
+    PrintStage((std::string("message_") + game::MessageKindName(kind)).c_str());
+    // The two messages that let the game go on are clicked away; the last two end it.
+    if (kind == game::MessageKind::WellDone || kind == game::MessageKind::WrongAnswer) {
+      Form4->RxGIFAnimator1Click(nullptr);
+    }
   }
   toolkit::EndProgram();
 }
 
-// Mirrors shell::RunProgram and shell::CreateForms step by step, stamping each.
+// The game's own start-up, each of its steps stamped as it is passed.
 int Startup(char* programPath) {
   Stamp("main");
-  toolkit::Application* application = StartApplication(programPath);
-  Stamp("application");
-  FirstPaint intro([] { return static_cast<QWidget*>(Form2); }, "intro_paint");
-  Form1 = new TForm1;
-  GameWindows view;
-  game::GameRules rules(Form1->GameState, view);
-  Form1->UseRules(rules);
-  Form1->SetMainWindow(true);
-  Stamp("form1_built");
-  Form1->Create(true);
-  Stamp("form1_created_shown");
-  Form2 = new TForm2(rules);
-  Stamp("form2_built");
-  Form2->Create(true);
-  Stamp("form2_created_shown");
-  Form3 = new TForm3(rules);
-  Form3->Create(false);
-  Stamp("form3_created");
-  Form4 = new TForm4;
-  Form4->Create(false);
-  Stamp("form4_created");
-  // Ends a moment after the first paint, so a profiler sees start-up and little else.
-  QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [&intro] {
-    static bool armed = false;
-    if (intro.Seen() && !std::exchange(armed, true)) QTimer::singleShot(300, [] { toolkit::EndProgram(); });
+  std::unique_ptr<FirstPaint> intro;
+  shell::RunProgram(programPath, [&intro](const char* step) {
+    Stamp(step);
+    if (std::strcmp(step, "application") != 0) return;
+    UseTheGamesFolder();
+    intro = std::make_unique<FirstPaint>([] { return static_cast<QWidget*>(Form2); }, "intro_paint");
+    // Ends a moment after the first paint, so a profiler sees start-up and little else.
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [&intro] {
+      static bool armed = false;
+      if (intro->Seen() && !std::exchange(armed, true)) QTimer::singleShot(300, [] { toolkit::EndProgram(); });
+    });
   });
-  application->exec();
-  toolkit::EndProgram();
 }
 
 int Pace(char* programPath, int road, int leg) {

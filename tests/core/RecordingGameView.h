@@ -27,13 +27,8 @@ class RecordingGameView : public GameView {
 
   // The line a message is written down as: "Message WellDone", ... "Message Won".
   static std::string Line(MessageKind kind) {
-    switch (kind) {
-      case MessageKind::WellDone: return "Message WellDone";
-      case MessageKind::WrongAnswer: return "Message WrongAnswer";
-      case MessageKind::Dead: return "Message Dead";
-      case MessageKind::Won: return "Message Won";
-    }
-    return "Message " + std::to_string(static_cast<int>(kind));
+    const char* name = MessageKindName(kind);
+    return "Message " + (name ? std::string(name) : std::to_string(static_cast<int>(kind)));
   }
 
  private:

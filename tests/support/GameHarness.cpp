@@ -18,9 +18,8 @@
 namespace game {
 
 void PrintTo(MessageKind kind, std::ostream* out) {
-  static const char* const names[] = {"WellDone", "WrongAnswer", "Dead", "Won"};
-  const int number = static_cast<int>(kind);
-  *out << (number >= 1 && number <= 4 ? names[number - 1] : "MessageKind") << " (" << number << ")";
+  const char* name = MessageKindName(kind);
+  *out << (name ? name : "MessageKind") << " (" << static_cast<int>(kind) << ")";
 }
 
 }  // namespace game
