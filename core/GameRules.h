@@ -17,7 +17,7 @@ class GameRules {
   void AdvanceMarkers(int road, int step);
   void ClaimTreasure();
   bool TreasureTestPasses() const;
-  // The game as the rules keep it; the windows read the road from here.
+  // The map window's game state that the rules act on; the windows read the road from here.
   const GameState& State() const { return state_; }
 
  private:

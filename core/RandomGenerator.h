@@ -18,7 +18,8 @@ class RandomGenerator {
 
 RandomGenerator& ProgramRandom();
 
-// Reseeds the program's generator from the clock and draws variant 1, 2 or 3; variant 4 is never drawn.
+// Reseeds the program's generator from the clock and draws variant 1, 2 or 3. The draw is below 3: the fourth
+// variant of each step is kept in the bank as a reserve that the game never asks.
 int ChooseVariant();
 
 }  // namespace game

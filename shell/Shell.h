@@ -22,7 +22,7 @@ toolkit::Application* StartApplication(char* programPath);
 // Creates the four windows in their order (map, intro, question, message) and the rules that join them.
 void CreateForms(const StartObserver& passed = {});
 
-// The rules of the game the windows play, from CreateForms on.
+// The rules of the game the windows play, from CreateForms on; for tests and the benchmark, which drive them.
 game::GameRules& Rules();
 
 // For tests that play several games in one process: deletes the windows and their rules and puts the

@@ -34,7 +34,6 @@ class Form : public QWidget {
   int OuterWidth() const;
   int OuterHeight() const;
   // True while the window stands outside the desktop.
-  bool OffScreen() const { return offScreen_; }
 
   // A close request ends the main window's loop instead of running close hooks.
   void SetMainWindow(bool main) { main_ = main; }

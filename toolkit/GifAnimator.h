@@ -29,7 +29,6 @@ class GifAnimator : public Control {
   bool Transparent() const { return transparent_; }
   // On: after the last frame comes the first; off: the animation switches itself off on the last frame.
   void SetLoop(bool on) { loop_ = on; }
-  bool Loop() const { return loop_; }
   // Off keeps the frame on show; on starts the current frame's delay afresh.
   void SetAnimate(bool on);
   bool Animate() const { return animate_; }

@@ -22,7 +22,7 @@ class Image : public Control {
   bool HasPicture() const;
   // The picture, decoded now if it was still waiting; a null image when there is none.
   QImage Picture() const;
-  // Whether the picture is decoded (a stored picture that has not been seen yet is not).
+  // Whether the picture is decoded (a stored picture that has not been seen yet is not); for tests.
   bool PictureDecoded() const { return pendingBytes_.isEmpty(); }
 
   // On: the control takes the size of every picture put into it and keeps that size when the picture is cleared.

@@ -18,7 +18,6 @@ class Label : public Control {
   void SetTransparent(bool on);
   bool Transparent() const { return transparent_; }
   void SetWordWrap(bool on);
-  bool WordWrap() const { return wordWrap_; }
   // On: the label is sized to its text (with word wrap: only its height, the width stays).
   void SetAutoSize(bool on);
   bool AutoSize() const { return autoSize_; }

@@ -21,7 +21,6 @@ class MediaPlayer : public QObject {
   ~MediaPlayer() override;
 
   void SetFileName(const QString& fileName) { fileName_ = fileName; }
-  const QString& FileName() const { return fileName_; }
   // Opens the file for playing; the audio thread is started here, not before.
   void Open();
   bool IsOpen() const { return open_; }

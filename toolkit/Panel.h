@@ -15,11 +15,8 @@ class Panel : public Control {
   Panel(QWidget* parent, const QString& name);
 
   void SetColor(const QColor& color);
-  QColor Color() const { return color_; }
   void SetBevelOuter(Bevel bevel);
   void SetBevelInner(Bevel bevel);
-  Bevel BevelOuter() const { return outer_; }
-  Bevel BevelInner() const { return inner_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -12,13 +12,11 @@ class RadioButton : public Control {
 
   // Buttons of one parent with the same non-zero index form a group; 0 joins none.
   void SetGroupIndex(int index) { groupIndex_ = index; }
-  int GroupIndex() const { return groupIndex_; }
   bool Checked() const { return checked_; }
   // Sets the state without an event and without touching the other buttons.
   void SetChecked(bool checked);
   // On: Tab and clicks give it the keyboard focus and a released Space selects it; off: no focus, no keys.
   void SetTakesFocus(bool on);
-  bool TakesFocus() const { return takesFocus_; }
   // A press of this mouse button on a control that stands for this button (an option's text). A left press starts
   // a click held for this button: the next left release anywhere in the application completes it. Other buttons
   // start nothing. As with a mouse capture, one button at most holds such a click: starting one drops any other's.

@@ -17,7 +17,7 @@ class Timer : public QObject {
   int Interval() const { return interval_; }
   void SetEnabled(bool on);
   bool Enabled() const { return enabled_; }
-  // Milliseconds until the next event, -1 while off.
+  // Milliseconds until the next event, -1 while off (for tests).
   int RemainingTime() const { return timer_.remainingTime(); }
 
   // Sender is the parent widget, or nullptr when the parent is no widget.

@@ -69,6 +69,7 @@ void TForm1::FormCreate() {
   SetLeft(-1000);
   toolkit::SetProgramFolder(toolkit::ExecutableFolder());
   Image1->LoadFromFile(QStringLiteral("map.jpg"));
+  // The other fields start at 0 with the window; the map's creation has always cleared the count of right answers.
   GameState.CorrectCount = 0;
 }
 
@@ -118,7 +119,8 @@ void TForm1::MovePirate(game::Waypoint point) { Pirat1->move(point.X, point.Y); 
 void TForm1::WalkLeg(int leg) {
   Pirat1->SetAnimate(true);
   const game::RouteLeg route = game::FindRouteLeg(GameState.Road, leg);
-  // On this one leg the pirate is painted after each pause instead of before it.
+  // On this one leg the pirate is painted after each pause instead of before it, as the game has always walked
+  // it: its question opens as soon as the pirate stands on the marker.
   const bool paintAfterPause = GameState.Road == 2 && leg == 3;
   for (std::size_t i = 1; i < route.size(); ++i) {
     MovePirate(route[i]);

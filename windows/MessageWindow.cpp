@@ -109,6 +109,7 @@ void TForm4::ShowMessageKind(game::MessageKind kind) {
     case game::MessageKind::Won:
       ElLabel4->show();
       BringToFront();
+      // The chest comes a tenth of a second after the caption, once the window stands in front.
       toolkit::Pace::Sleep(100);
       toolkit::Application::ProcessMessages();
       RxGIFAnimator1->show();
@@ -134,6 +135,7 @@ void TForm4::FormCreate() {
 }
 
 void TForm4::RxGIFAnimator1FrameChanged(QWidget*) {
+  // The sixth change brings the wide-open chest round a second time: the animation stops on it.
   if (WinFrameCount == 5) RxGIFAnimator1->SetAnimate(false);
   ++WinFrameCount;
 }

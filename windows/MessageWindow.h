@@ -11,7 +11,7 @@
 
 // Set while a death or win message is up: the program ends when that message goes.
 extern bool EndAfterMessage;
-// Frame changes of the win animation so far; never reset.
+// Frame changes of the win animation so far; the program never resets it (tests do, between games).
 extern std::int32_t WinFrameCount;
 
 // The message window: announces each outcome and the end of the game.
