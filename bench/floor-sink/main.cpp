@@ -3,12 +3,10 @@
 #include <QApplication>
 #include <QAudioSink>
 #include <QIODevice>
-#include <QLabel>
 #include <QMediaDevices>
-#include <QVBoxLayout>
-#include <QWidget>
 #include <memory>
 
+#include "bench/floor/FloorWindow.h"
 #include "sound/SoundFile.h"
 
 namespace {
@@ -54,11 +52,7 @@ int main(int argc, char** argv) {
     sink->start(music.get());
   }
 
-  QWidget window;
-  window.setWindowTitle(QStringLiteral("Floor"));
-  window.setFixedSize(945, 709);
-  auto* layout = new QVBoxLayout(&window);
-  layout->addWidget(new QLabel(QStringLiteral("Floor: one window, one label, the music in a loop"), &window));
+  FloorWindow window;
   window.show();
   return application.exec();
 }

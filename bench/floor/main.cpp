@@ -2,11 +2,10 @@
 #include <QApplication>
 #include <QAudioOutput>
 #include <QFileInfo>
-#include <QLabel>
 #include <QMediaPlayer>
 #include <QUrl>
-#include <QVBoxLayout>
-#include <QWidget>
+
+#include "bench/floor/FloorWindow.h"
 
 int main(int argc, char** argv) {
   // GStreamer plays a .wma only with plugins the game does not need; Qt's FFmpeg backend plays it as it is.
@@ -22,11 +21,7 @@ int main(int argc, char** argv) {
   player.setLoops(QMediaPlayer::Infinite);
   player.play();
 
-  QWidget window;
-  window.setWindowTitle(QStringLiteral("Floor"));
-  window.setFixedSize(945, 709);
-  auto* layout = new QVBoxLayout(&window);
-  layout->addWidget(new QLabel(QStringLiteral("Floor: one window, one label, the music in a loop"), &window));
+  FloorWindow window;
   window.show();
   return application.exec();
 }
