@@ -166,6 +166,8 @@ void Form::ShowPlaced() {
   // A window manager keeps every mapped window at least partly on screen and lists it in the taskbar, so a window
   // outside the desktop is never mapped: the game still counts it as shown.
   setAttribute(Qt::WA_DontShowOnScreen, offScreen_);
+  // Nothing is drawn for a window off the display: no backing store (the map's is 2.6 MB) until it comes on.
+  setUpdatesEnabled(!offScreen_);
   PrepareNativeWindow();
   if (offScreen_) {
     // Its frame is known before it comes on screen, so that it can be placed by its frame's corner then.
