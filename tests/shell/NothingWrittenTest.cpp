@@ -5,38 +5,35 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QPoint>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/MapLayout.h"
-#include "core/Roads.h"
-
 #ifdef GAME_HAVE_X11
-#include "tests/shell/FakePointer.h"
-#include "tests/shell/PlayerTargets.h"
-#include "tests/shell/PrivateXServer.h"
-#include <X11/Xlib.h>
+#include "tests/shell/RealPlayer.h"
 
 namespace {
 
 constexpr uid_t kNobody = 65534;
 
-
 // The scratch folders of this test are named so; other runs of it (on a shared machine) hold their own users' files.
 const QString kScratchPrefix = QStringLiteral("nothing-written-");
+
+// The folders where the platform keeps a user's files, each handed to the game read-only.
+const QStringList kReadOnlyKinds = {"home", "config", "cache", "data", "runtime", "tmp"};
+
+// The folders every user may write to.
+const QStringList kShared = {"/tmp", "/var/tmp", "/dev/shm"};
 
 // Entries below the folder that the user nobody owns: what the game could have left behind.
 QSet<QString> OwnedByNobody(const QString& folder) {
@@ -49,6 +46,12 @@ QSet<QString> OwnedByNobody(const QString& folder) {
     struct stat status {};
     if (::lstat(QFile::encodeName(path).constData(), &status) == 0 && status.st_uid == kNobody) found.insert(path);
   }
+  return found;
+}
+
+QSet<QString> OwnedByNobodyInTheSharedFolders() {
+  QSet<QString> found;
+  for (const QString& folder : kShared) found |= OwnedByNobody(folder);
   return found;
 }
 
@@ -70,13 +73,7 @@ QString ReachableTemporaryFolder() {
   return OthersCanReach(QDir::tempPath()) ? QDir::tempPath() : QString::fromLatin1(P_tmpdir);
 }
 
-// The time a walk of this leg of the road takes at the program's pace: one waypoint every 500 ms.
-int WalkMilliseconds(int road, int leg) { return int(game::FindRouteLeg(road, leg).size() - 1) * 500; }
-
-// A wait for something that takes this long in the program, with room for a loaded machine (sanitizers, strace).
-int Loaded(int milliseconds) { return 2 * milliseconds + 20000; }
-
-class NothingWritten : public testing::Test {
+class NothingWritten : public RealPlayer {
  protected:
   void SetUp() override {
     if (geteuid() != 0) GTEST_SKIP() << "needs root to run the game as another user";
@@ -84,202 +81,115 @@ class NothingWritten : public testing::Test {
       if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) GTEST_SKIP() << tool << " is missing";
     }
     if (!pointer_.Load()) GTEST_SKIP() << "libXtst.so.6 is missing";
-    ASSERT_TRUE(xserver_.Start(190)) << "the X server did not come up";
-    x_ = xserver_.X();
+    RealPlayer::SetUp();
+    if (IsSkipped()) return;
+    // Sanitizers and strace slow the program down to half its pace or worse.
+    slowdown_ = 2;
+    headroom_ = 20000;
+    StartDesktop(kNoWindowManager);
   }
 
-  void TearDown() override {
-    if (game_.state() != QProcess::NotRunning) {
-      game_.kill();
-      game_.waitForFinished();
+  // A folder the other user can read, holding the game's copy and one read-only folder of each kind that user owns.
+  void MakeTheFolders() {
+    handedOver_ = std::make_unique<QTemporaryDir>(ReachableTemporaryFolder() + QLatin1Char('/') + kScratchPrefix +
+                                                  QStringLiteral("XXXXXX"));
+    ASSERT_TRUE(handedOver_->isValid());
+    base_ = handedOver_->path();
+    QFile::setPermissions(base_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                     QFileDevice::ReadOther | QFileDevice::ExeOther | QFileDevice::ReadGroup |
+                                     QFileDevice::ExeGroup);
+    // The game's copy, in a folder with blanks, Cyrillic letters and quotes, readable by everyone.
+    gameFolder_ = base_ + QString::fromUtf8("/Игра 'пират' \"1\"");
+    QDirIterator files(QStringLiteral(GAME_OUTPUT_DIR), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+      const QString source = files.next();
+      const QString target =
+          gameFolder_ + QLatin1Char('/') + QDir(QStringLiteral(GAME_OUTPUT_DIR)).relativeFilePath(source);
+      QDir().mkpath(QFileInfo(target).absolutePath());
+      ASSERT_TRUE(QFile::copy(source, target));
     }
-    // The display's extension hooks live in libXtst: the connection goes before the pointer.
-    xserver_.Stop();
-  }
-
-  // The window once it is mapped; 0 after the time or as soon as the game has ended.
-  Window WaitForWindow(const char* title, int milliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < milliseconds && game_.state() == QProcess::Running) {
-      if (Window w = xserver_.FindWindow(title)) return w;
-      game_.waitForFinished(50);
+    for (const QString& kind : kReadOnlyKinds) {
+      const QString folder = base_ + "/readonly/" + kind;
+      ASSERT_TRUE(QDir().mkpath(folder));
+      ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), kNobody, kNobody), 0);
+      ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0500), 0);
     }
-    return 0;
+    ::chmod(QFile::encodeName(base_ + "/readonly").constData(), 0755);
+    before_ = OwnedByNobodyInTheSharedFolders();
   }
 
-  // True once no window of this title is mapped (or the game has ended).
-  bool WaitUntilGone(const char* title, int milliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < milliseconds && game_.state() == QProcess::Running) {
-      if (!xserver_.FindWindow(title)) return true;
-      game_.waitForFinished(50);
-    }
-    return game_.state() == QProcess::NotRunning;
-  }
-
-  QPoint Origin(Window window) {
-    int x = 0, y = 0;
-    Window child;
-    XTranslateCoordinates(x_, window, DefaultRootWindow(x_), 0, 0, &x, &y, &child);
-    return {x, y};
-  }
-
-  void ClickAt(QPoint at) { pointer_.ClickAt(x_, at); }
-
-  bool Ended(int milliseconds) { return game_.state() == QProcess::NotRunning || game_.waitForFinished(milliseconds); }
-
-  PrivateXServer xserver_;
-  QProcess game_;
-  Display* x_ = nullptr;
-  FakePointer pointer_;
-};
-
-TEST_F(NothingWritten, AGameAsAnotherUserWithEveryWritableFolderReadOnly) {
-  QTemporaryDir scratch(ReachableTemporaryFolder() + QLatin1Char('/') + kScratchPrefix + QStringLiteral("XXXXXX"));
-  ASSERT_TRUE(scratch.isValid());
-  const QString base = scratch.path();
-  QFile::setPermissions(base, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                  QFileDevice::ReadOther | QFileDevice::ExeOther | QFileDevice::ReadGroup |
-                                  QFileDevice::ExeGroup);
-  // The game's copy, in a folder with blanks, Cyrillic letters and quotes, readable by everyone.
-  const QString gameFolder = base + QString::fromUtf8("/Игра 'пират' \"1\"");
-  QDirIterator files(QStringLiteral(GAME_OUTPUT_DIR), QDir::Files, QDirIterator::Subdirectories);
-  while (files.hasNext()) {
-    const QString source = files.next();
-    const QString target = gameFolder + QLatin1Char('/') + QDir(QStringLiteral(GAME_OUTPUT_DIR)).relativeFilePath(source);
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    ASSERT_TRUE(QFile::copy(source, target));
-  }
-  const QStringList kinds = {"home", "config", "cache", "data", "runtime", "tmp"};
-  for (const QString& kind : kinds) {
-    const QString folder = base + "/readonly/" + kind;
-    ASSERT_TRUE(QDir().mkpath(folder));
-    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), kNobody, kNobody), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0500), 0);
-  }
-  ::chmod(QFile::encodeName(base + "/readonly").constData(), 0755);
-  const QStringList shared = {"/tmp", "/var/tmp", "/dev/shm"};
-  QSet<QString> before;
-  for (const QString& folder : shared) before |= OwnedByNobody(folder);
-
-  QProcessEnvironment env;
-  env.insert("PATH", "/usr/bin:/bin");
-  env.insert("LANG", "C.UTF-8");
-  env.insert("DISPLAY", xserver_.Name());
-  env.insert("QT_QPA_PLATFORM", "xcb");
-  env.insert("HOME", base + "/readonly/home");
-  env.insert("XDG_CONFIG_HOME", base + "/readonly/config");
-  env.insert("XDG_CACHE_HOME", base + "/readonly/cache");
-  env.insert("XDG_DATA_HOME", base + "/readonly/data");
-  env.insert("XDG_RUNTIME_DIR", base + "/readonly/runtime");
-  env.insert("TMPDIR", base + "/readonly/tmp");
-  // A login session names its bus; with none, libdbus would start a bus of its own that outlives the game.
-  env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + base + "/no-session-bus");
-  // LeakSanitizer cannot run under strace; the leak checks belong to the whole-game tests.
-  env.insert("ASAN_OPTIONS", "detect_leaks=0");
-  game_.setProcessEnvironment(env);
-  game_.setWorkingDirectory(gameFolder);
-  game_.setProcessChannelMode(QProcess::MergedChannels);
-  const QString trace = base + "/trace";
-  const bool tracing = !QStandardPaths::findExecutable("strace").isEmpty();
-  QStringList command = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--", gameFolder + "/Game"};
-  if (tracing) {
-    // One file per thread, so that no call is split across lines.
-    command = QStringList{"strace", "-ff", "-qq", "-o", trace,
+  // Every writable folder points at a read-only one; strace, when installed, logs every call that could write.
+  void StartAsNobody() {
+    QProcessEnvironment env;
+    env.insert("PATH", "/usr/bin:/bin");
+    env.insert("LANG", "C.UTF-8");
+    env.insert("HOME", base_ + "/readonly/home");
+    env.insert("XDG_CONFIG_HOME", base_ + "/readonly/config");
+    env.insert("XDG_CACHE_HOME", base_ + "/readonly/cache");
+    env.insert("XDG_DATA_HOME", base_ + "/readonly/data");
+    env.insert("XDG_RUNTIME_DIR", base_ + "/readonly/runtime");
+    env.insert("TMPDIR", base_ + "/readonly/tmp");
+    // A login session names its bus; with none, libdbus would start a bus of its own that outlives the game.
+    env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + base_ + "/no-session-bus");
+    // LeakSanitizer cannot run under strace; the leak checks belong to the whole-game tests.
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    QStringList runBy = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
+    if (tracing_) {
+      // One file per thread, so that no call is split across lines.
+      runBy = QStringList{"strace", "-ff", "-qq", "-o", base_ + "/trace",
                           "-e", "trace=creat,open,openat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,"
                                 "rmdir,chmod,fchmodat,truncate,link,linkat,symlink,symlinkat"} +
-              command;
-  }
-  game_.start(command.takeFirst(), command);
-  ASSERT_TRUE(game_.waitForStarted());
-
-  // The story's Go, road 1, the road's Go.
-  const Window intro = WaitForWindow("SplashForm", Loaded(30000));
-  ASSERT_NE(intro, 0u) << "the intro window did not show:\n" << game_.readAll().toStdString();
-  QThread::msleep(500);
-  const QPoint introAt = Origin(intro);
-  const QPoint go = introAt + QPoint(2 + 296 + 37, 2 + 471 + 12);
-  ClickAt(go);
-  ClickAt(introAt + QPoint(2 + 200 + 12, 2 + 360 + 12));
-  ClickAt(go);
-  const Window map = WaitForWindow("Game", Loaded(10000));
-  ASSERT_NE(map, 0u);
-  QElapsedTimer clock;
-  clock.start();
-  while (Origin(map).x() < 0 && clock.elapsed() < 10000) QThread::msleep(50);
-  const QPoint mapAt = Origin(map);
-  ASSERT_GE(mapAt.x(), 0) << "the map did not come on screen";
-
-  // Every step with the first option, whose rightness the game draws: a right answer goes on, a wrong one ends the
-  // game on road 1 when its message is clicked; the next marker then brings no question. Either way it ends.
-  constexpr int kRoad = 1;
-  const char* lastAnswered = nullptr;
-  for (int step = 1; step <= game::StepsOfRoad(kRoad); ++step) {
-    const char* marker = game::kMarkers[std::size_t(game::StepMarkerIndex(kRoad, step))].Name;
-    ClickAt(mapAt + MarkerCentre(marker));
-    const Window question = WaitForWindow("Question", Loaded(WalkMilliseconds(kRoad, step)));
-    if (!question) {
-      ASSERT_TRUE(lastAnswered && Ended(0)) << "no question at " << marker;
-      break;
+              runBy;
     }
-    QThread::msleep(300);
-    ClickAt(Origin(question) + OptionCircle(1));
-    const Window message = WaitForWindow("Message", Loaded(0));
-    ASSERT_NE(message, 0u) << "no message after the answer at " << marker;
-    ClickAt(Origin(message) + MessageMiddle());
-    lastAnswered = marker;
-    ASSERT_TRUE(WaitUntilGone("Message", Loaded(0))) << "the message after the answer at " << marker << " stays";
+    Launch(env, gameFolder_, runBy);
   }
-  bool won = false;
-  if (!Ended(0)) {
-    ClickAt(mapAt + TreasureCentre());
-    const Window message = WaitForWindow("Message", Loaded(WalkMilliseconds(kRoad, game::TreasureLeg(kRoad)) + 400));
-    if (message) {
-      ClickAt(Origin(message) + MessageMiddle());
-      won = true;
-      std::cout << "played: won\n";
-    } else {
+
+  // The first option's rightness is the game's draw: the game ends at the win or at a wrong answer's message.
+  void PlayToTheEnd() {
+    ASSERT_NO_FATAL_FAILURE(PlayEveryStep(Answering::FirstOption));
+    if (!Ended(0)) {
+      WalkToTheTreasure();
+      if (message_) {
+        ASSERT_NO_FATAL_FAILURE(ClickMessageAway());
+        std::cout << "played: won\n";
+        return;
+      }
       ASSERT_TRUE(Ended(0)) << "no won message";
     }
+    std::cout << "played: dead after the answer at " << lastAnswered_ << "\n";
   }
-  if (!won) std::cout << "played: dead after the answer at " << lastAnswered << "\n";
-  ASSERT_TRUE(Ended(Loaded(5000))) << "the game did not end";
-  EXPECT_EQ(game_.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(game_.exitCode(), 0) << game_.readAll().toStdString();
 
   // Nothing new that the user owns in the folders everyone may write to; the read-only ones stay empty.
-  QSet<QString> after;
-  for (const QString& folder : shared) after |= OwnedByNobody(folder);
-  const QStringList appeared = QStringList((after - before).values());
-  if (tracing) {
-    // The trace follows the game and every process it starts; on a shared machine other programs of the same user
-    // may write meanwhile, so what the trace does not show is only listed.
-    for (const QString& path : appeared) std::cout << "appeared meanwhile: " << path.toStdString() << "\n";
-  } else {
-    EXPECT_TRUE(appeared.isEmpty()) << appeared.join(", ").toStdString();
+  void ExpectNothingLeftBehind() {
+    const QStringList appeared = QStringList((OwnedByNobodyInTheSharedFolders() - before_).values());
+    if (tracing_) {
+      // The trace follows the game and every process it starts; on a shared machine other programs of the same user
+      // may write meanwhile, so what the trace does not show is only listed.
+      for (const QString& path : appeared) std::cout << "appeared meanwhile: " << path.toStdString() << "\n";
+    } else {
+      EXPECT_TRUE(appeared.isEmpty()) << appeared.join(", ").toStdString();
+    }
+    for (const QString& kind : kReadOnlyKinds) {
+      EXPECT_TRUE(QDir(base_ + "/readonly/" + kind).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
   }
-  for (const QString& kind : kinds) {
-    EXPECT_TRUE(QDir(base + "/readonly/" + kind).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
-  }
-  if (tracing) {
+
+  // No call of the trace wrote anything; the writes the platform only tried, and was refused, are listed.
+  void ExpectNoWriteInTheTrace() {
     const QRegularExpression writing(QStringLiteral(
         R"((O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|mkdir|rename|unlink|rmdir|chmod|truncate|link\(|symlink))"));
     QStringList attempts;
     QStringList done;
-    const QStringList logs = QDir(base).entryList({QStringLiteral("trace.*")}, QDir::Files);
+    const QStringList logs = QDir(base_).entryList({QStringLiteral("trace.*")}, QDir::Files);
     EXPECT_FALSE(logs.isEmpty());
     for (const QString& name : logs) {
-      QFile log(base + QLatin1Char('/') + name);
+      QFile log(base_ + QLatin1Char('/') + name);
       ASSERT_TRUE(log.open(QIODevice::ReadOnly));
       while (!log.atEnd()) {
         const QString line = QString::fromUtf8(log.readLine()).trimmed();
         // Devices and the kernel's files are no writes; the shared-memory folder is a folder like any other.
         const bool device = line.contains(QLatin1String("\"/dev/")) && !line.contains(QLatin1String("\"/dev/shm/"));
-        if (!writing.match(line).hasMatch() || device || line.contains(QLatin1String("\"/proc/"))) {
-          continue;
-        }
+        if (!writing.match(line).hasMatch() || device || line.contains(QLatin1String("\"/proc/"))) continue;
         (line.contains(QLatin1String(" = -1 ")) ? attempts : done) << line;
       }
     }
@@ -287,6 +197,23 @@ TEST_F(NothingWritten, AGameAsAnotherUserWithEveryWritableFolderReadOnly) {
     for (const QString& attempt : attempts) std::cout << "refused write: " << attempt.toStdString() << "\n";
     EXPECT_TRUE(done.isEmpty()) << "written: " << done.join("\n").toStdString();
   }
+
+  const bool tracing_ = !QStandardPaths::findExecutable("strace").isEmpty();
+  std::unique_ptr<QTemporaryDir> handedOver_;
+  QString base_;
+  QString gameFolder_;
+  QSet<QString> before_;
+};
+
+TEST_F(NothingWritten, AGameAsAnotherUserWithEveryWritableFolderReadOnly) {
+  ASSERT_NO_FATAL_FAILURE(MakeTheFolders());
+  ASSERT_NO_FATAL_FAILURE(StartAsNobody());
+  ASSERT_NO_FATAL_FAILURE(WaitForTheStory());
+  ASSERT_NO_FATAL_FAILURE(ChooseRoad(1));
+  ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
+  ASSERT_NO_FATAL_FAILURE(ExpectEndedWithZero());
+  ExpectNothingLeftBehind();
+  if (tracing_) ExpectNoWriteInTheTrace();
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #pragma once
-// The built program started from its own folder on a private X server, under a window manager or none, and a player
-// who clicks where the screen shows things. X11's macros clash with Qt's names: include this after any Qt widget
-// header.
+// The built program started from its own folder on a private X server, under a window manager or none, with a mouse
+// to click it. X11's macros clash with Qt's names: include this after any Qt widget header.
 #ifdef GAME_HAVE_X11
 #include <gtest/gtest.h>
 
@@ -10,13 +9,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 #include <memory>
 
-#include "core/MapLayout.h"
 #include "tests/shell/DesktopProbe.h"
 #include "tests/shell/FakePointer.h"
-#include "tests/shell/PlayerTargets.h"
 #include "tests/shell/PrivateXServer.h"
 #include "tests/shell/WindowManager.h"
 
@@ -43,11 +39,6 @@ inline int IgnoreGoneWindows(Display*, XErrorEvent* error) {
   return 0;
 }
 
-// How long a leg takes: 500 ms per walked waypoint, with room for a loaded machine.
-inline int WalkMilliseconds(int road, int leg) {
-  return static_cast<int>(game::FindRouteLeg(road, leg).size() - 1) * 500 + 15000;
-}
-
 class RealProgram : public testing::Test {
  protected:
   void SetUp() override {
@@ -72,30 +63,32 @@ class RealProgram : public testing::Test {
     probe_->RememberEmptyScreen();
   }
 
-  // The built program from its own folder (or a copy of it); with a trace, under strace, which records the program's last system call
-  // (exit_group) with the call stack that led to it.
+  // The built program from its own folder (or a copy of it); with a trace, under strace, which records the program's
+  // last system call (exit_group) with the call stack that led to it.
   void StartGame(bool traced = false, const QProcessEnvironment& extra = {},
                  const QString& folder = QStringLiteral(GAME_OUTPUT_DIR)) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(extra);
-    env.insert(QStringLiteral("DISPLAY"), xserver_.Name());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     // LeakSanitizer cannot run under strace.
     if (traced) env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     // No session bus: Qt would start one for this display, and it would outlive the game.
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
+    // Only the first thread, which ends the program.
+    const QStringList strace = {QStringLiteral("strace"), QStringLiteral("-k"), QStringLiteral("-qq"),
+                                QStringLiteral("-e"),     QStringLiteral("trace=exit_group"),
+                                QStringLiteral("-o"),     TracePath()};
+    Launch(env, folder, traced ? strace : QStringList{});
+  }
+
+  // The commands before the program (strace, setpriv) run it, in just the environment given and on this display.
+  void Launch(QProcessEnvironment env, const QString& folder, QStringList runBy = {}) {
+    env.insert(QStringLiteral("DISPLAY"), xserver_.Name());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     game_.setProcessEnvironment(env);
     game_.setWorkingDirectory(folder);
     game_.setProcessChannelMode(QProcess::MergedChannels);
-    const QString program = folder + QStringLiteral("/Game");
-    if (traced) {
-      // Only the first thread, which ends the program.
-      game_.start(QStringLiteral("strace"), {QStringLiteral("-k"), QStringLiteral("-qq"),
-                                             QStringLiteral("-e"), QStringLiteral("trace=exit_group"),
-                                             QStringLiteral("-o"), TracePath(), program});
-    } else {
-      game_.start(program, {});
-    }
+    runBy << folder + QStringLiteral("/Game");
+    game_.start(runBy.takeFirst(), runBy);
     ASSERT_TRUE(game_.waitForStarted());
   }
 
@@ -139,37 +132,21 @@ class RealProgram : public testing::Test {
     return found && probe_->Viewable(found) ? found : 0;
   }
 
-  // The game started and its story on show for a moment, as a player first sees it; the intro and the map window.
-  void StartToTheStory(Window& intro, Window& map) {
-    StartGame();
-    intro = WaitForMapped("SplashForm");
-    ASSERT_NE(intro, 0u) << "the intro window did not show:\n" << game_.readAll().toStdString();
-    QThread::msleep(700);
-    map = probe_->Named("Game");
-    ASSERT_NE(map, 0u) << "the map window does not exist";
-  }
+  // The wait for what takes the program this long: room for a loaded machine, and more for a program slowed down.
+  int Allowing(int programMilliseconds) const { return slowdown_ * programMilliseconds + headroom_; }
 
   bool Ended(int milliseconds) {
     return game_.state() == QProcess::NotRunning || game_.waitForFinished(milliseconds);
   }
 
   void ExpectEndedWithZero() {
-    ASSERT_TRUE(Ended(20000)) << "the program did not end";
+    ASSERT_TRUE(Ended(Allowing(5000))) << "the program did not end";
     EXPECT_EQ(game_.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(game_.exitCode(), 0) << game_.readAll().toStdString();
   }
 
   void MovePointer(QPoint to) { pointer_.MoveTo(x_, to); }
   void ClickAt(QPoint at) { pointer_.ClickAt(x_, at); }
-
-  // The story's Go, road 1, the road's Go.
-  void ChooseRoadOne(Window intro) {
-    const QPoint introAt = probe_->ClientOrigin(intro);
-    const QPoint go = introAt + QPoint(2 + 296 + 37, 2 + 471 + 12);
-    ClickAt(go);
-    ClickAt(introAt + QPoint(2 + 200 + 12, 2 + 360 + 12));
-    ClickAt(go);
-  }
 
   void ExpectOneEntryReadingGame(const char* when) {
     const std::vector<Window> entries = probe_->TaskbarEntries();
@@ -189,16 +166,8 @@ class RealProgram : public testing::Test {
   QProcess game_;
   Display* x_ = nullptr;
   FakePointer pointer_;
-};
-
-// The program on each desktop a test is instantiated with; skipped where that window manager is not installed.
-class ProgramOnDesktop : public RealProgram, public testing::WithParamInterface<WindowManagerKind> {
- protected:
-  void SetUp() override {
-    RealProgram::SetUp();
-    if (IsSkipped()) return;
-    if (!WindowManager::Installed(GetParam())) GTEST_SKIP() << GetParam().program << " is not installed";
-    StartDesktop(GetParam());
-  }
+  // How many times slower than its own pace the program may run, and the room on top for a loaded machine.
+  int slowdown_ = 1;
+  int headroom_ = 15000;
 };
 #endif

@@ -14,95 +14,106 @@
 
 #ifdef GAME_HAVE_X11
 #include "tests/shell/PrivateSoundServer.h"
-#include "tests/shell/RealProgram.h"
+#include "tests/shell/RealPlayer.h"
 
 namespace {
 
-using OnDesktop = ProgramOnDesktop;
-
-TEST_P(OnDesktop, TheStoryAloneThenTheMapThenQuestionAndMessageEachInItsPlaceWithOneTaskbarEntry) {
-  Window intro = 0, map = 0;
-  ASSERT_NO_FATAL_FAILURE(StartToTheStory(intro, map));
-
+class OnDesktop : public ProgramOnDesktop {
+ protected:
   // The story alone: the map is not on the display at all, and the one taskbar entry is the intro's, "Game".
-  EXPECT_FALSE(probe_->Viewable(map)) << "the map is on the display before a road is chosen";
-  EXPECT_EQ(probe_->Text(intro, "WM_NAME"), QStringLiteral("SplashForm"));
-  ExpectOneEntryReadingGame("with the story up");
-  ExpectCaption(map, "Game");
-  // Centred across the desktop and 70 pixels above its middle, without a frame.
-  EXPECT_EQ(probe_->Frame(intro), QRect((1024 - 389) / 2, (768 - 512) / 2 - 70, 389, 512));
-  EXPECT_EQ(probe_->Longs(intro, "_MOTIF_WM_HINTS").at(2), 0u) << "the intro asks for no decorations";
-  EXPECT_EQ(probe_->ChangedPixelsOutside(probe_->Frame(intro)), 0) << "something besides the story is on the screen";
-  // A click where the map's step marker would stand on the left edge reaches nothing of the game.
-  ClickAt(QPoint(5, 200));
-  EXPECT_TRUE(probe_->Viewable(intro));
-  EXPECT_FALSE(probe_->Viewable(map));
-
-  // The road chosen: the map comes on screen, its frame centred on the screen's width with its top at 2.
-  ChooseRoadOne(intro);
-  ASSERT_TRUE(WaitFor([&] { return probe_->Viewable(map); }, 10000)) << "the map did not come on screen";
-  QThread::msleep(500);
-  EXPECT_FALSE(probe_->Viewable(intro));
-  ExpectOneEntryReadingGame("with the map up");
-  const QRect mapFrame = probe_->Frame(map);
-  EXPECT_EQ(mapFrame.left(), (1024 - mapFrame.width()) / 2);
-  EXPECT_EQ(mapFrame.top(), 2);
-  // A window manager that drew no caption would hide where the map's frame stands.
-  if (GetParam().command.isEmpty()) {
-    EXPECT_EQ(probe_->FrameOffset(map), QPoint(0, 0));
-  } else {
-    EXPECT_GT(probe_->FrameOffset(map).y(), 0) << GetParam().name << " drew no caption above the map";
+  void ExpectTheStoryAlone() {
+    EXPECT_FALSE(probe_->Viewable(map_)) << "the map is on the display before a road is chosen";
+    EXPECT_EQ(probe_->Text(intro_, "WM_NAME"), QStringLiteral("SplashForm"));
+    ExpectOneEntryReadingGame("with the story up");
+    ExpectCaption(map_, "Game");
+    // Centred across the desktop and 70 pixels above its middle, without a frame.
+    EXPECT_EQ(probe_->Frame(intro_), QRect((1024 - 389) / 2, (768 - 512) / 2 - 70, 389, 512));
+    EXPECT_EQ(probe_->Longs(intro_, "_MOTIF_WM_HINTS").at(2), 0u) << "the intro asks for no decorations";
+    EXPECT_EQ(probe_->ChangedPixelsOutside(probe_->Frame(intro_)), 0) << "something besides the story is on the screen";
+    // A click where the map's step marker would stand on the left edge reaches nothing of the game.
+    ClickAt(QPoint(5, 200));
+    EXPECT_TRUE(probe_->Viewable(intro_));
+    EXPECT_FALSE(probe_->Viewable(map_));
   }
-  // Moving and closing only; a caption and a border, no minimise, maximise or menu button; a fixed size.
-  const std::vector<unsigned long> motif = probe_->Longs(map, "_MOTIF_WM_HINTS");
-  ASSERT_EQ(motif.size(), 5u);
-  EXPECT_EQ(motif[0], 3u);
-  EXPECT_EQ(motif[1], (1u << 2) | (1u << 5));
-  EXPECT_EQ(motif[2], (1u << 1) | (1u << 3));
-  XSizeHints hints{};
-  long supplied = 0;
-  ASSERT_TRUE(XGetWMNormalHints(x_, map, &hints, &supplied));
-  EXPECT_TRUE((hints.flags & PMinSize) && (hints.flags & PMaxSize));
-  EXPECT_EQ(QSize(hints.min_width, hints.min_height), QSize(945, 709));
-  EXPECT_EQ(QSize(hints.max_width, hints.max_height), QSize(945, 709));
 
-  // The first step's question, at its place, above the map and without an entry of its own.
-  const QPoint mapAt = probe_->ClientOrigin(map);
-  ClickAt(mapAt + MarkerCentre("Img1"));
-  const Window question = WaitForMapped("Question", WalkMilliseconds(1, 1));
-  ASSERT_NE(question, 0u) << "no question after the walk";
-  QThread::msleep(300);
-  ExpectCaption(question, "Question");
-  EXPECT_EQ(probe_->Frame(question), QRect(296, 123, 402, 338));
-  ExpectOneEntryReadingGame("with the question up");
-  // A click on the map beside the question leaves the question in front.
-  ClickAt(mapAt + QPoint(900, 650));
-  QThread::msleep(300);
-  EXPECT_TRUE(probe_->Viewable(question));
-  EXPECT_TRUE(probe_->InFrontAt(question, probe_->Frame(question).center())) << "the question went behind the map";
+  // The map alone on screen, its frame centred on the screen's width with its top at 2, a caption above it and
+  // the decorations and size it asks for.
+  void ExpectTheMapInItsPlace() {
+    EXPECT_FALSE(probe_->Viewable(intro_));
+    ExpectOneEntryReadingGame("with the map up");
+    const QRect mapFrame = probe_->Frame(map_);
+    EXPECT_EQ(mapFrame.left(), (1024 - mapFrame.width()) / 2);
+    EXPECT_EQ(mapFrame.top(), 2);
+    // A window manager that drew no caption would hide where the map's frame stands.
+    if (GetParam().command.isEmpty()) {
+      EXPECT_EQ(probe_->FrameOffset(map_), QPoint(0, 0));
+    } else {
+      EXPECT_GT(probe_->FrameOffset(map_).y(), 0) << GetParam().name << " drew no caption above the map";
+    }
+    // Moving and closing only; a caption and a border, no minimise, maximise or menu button; a fixed size.
+    const std::vector<unsigned long> motif = probe_->Longs(map_, "_MOTIF_WM_HINTS");
+    ASSERT_EQ(motif.size(), 5u);
+    EXPECT_EQ(motif[0], 3u);
+    EXPECT_EQ(motif[1], (1u << 2) | (1u << 5));
+    EXPECT_EQ(motif[2], (1u << 1) | (1u << 3));
+    XSizeHints hints{};
+    long supplied = 0;
+    ASSERT_TRUE(XGetWMNormalHints(x_, map_, &hints, &supplied));
+    EXPECT_TRUE((hints.flags & PMinSize) && (hints.flags & PMaxSize));
+    EXPECT_EQ(QSize(hints.min_width, hints.min_height), QSize(945, 709));
+    EXPECT_EQ(QSize(hints.max_width, hints.max_height), QSize(945, 709));
+  }
 
-  // The first option: the outcome comes up at its place, with a caption bar and no entry of its own.
-  ClickAt(probe_->ClientOrigin(question) + OptionCircle(1));
-  const Window message = WaitForMapped("Message", 10000);
-  ASSERT_NE(message, 0u) << "no message after the answer";
-  QThread::msleep(300);
-  ExpectCaption(message, "Message");
-  EXPECT_EQ(probe_->Frame(message).topLeft(), QPoint(319, 298));
-  const std::vector<unsigned long> toolMotif = probe_->Longs(message, "_MOTIF_WM_HINTS");
-  ASSERT_EQ(toolMotif.size(), 5u);
-  EXPECT_EQ(toolMotif[1], 1u << 2) << "the message window can only be moved";
-  EXPECT_EQ(toolMotif[2], (1u << 1) | (1u << 3)) << "a caption bar without buttons";
-  ExpectOneEntryReadingGame("with the message up");
+  // The question at its place, above the map and without an entry of its own, and still in front after a click on
+  // the map beside it.
+  void ExpectTheQuestionInFrontInItsPlace() {
+    ExpectCaption(question_, "Question");
+    EXPECT_EQ(probe_->Frame(question_), QRect(296, 123, 402, 338));
+    ExpectOneEntryReadingGame("with the question up");
+    ClickAt(probe_->ClientOrigin(map_) + QPoint(900, 650));
+    QThread::msleep(300);
+    EXPECT_TRUE(probe_->Viewable(question_));
+    EXPECT_TRUE(probe_->InFrontAt(question_, probe_->Frame(question_).center())) << "the question went behind the map";
+  }
+
+  // The outcome at its place, with a caption bar and no entry of its own.
+  void ExpectTheMessageInItsPlace() {
+    ExpectCaption(message_, "Message");
+    EXPECT_EQ(probe_->Frame(message_).topLeft(), QPoint(319, 298));
+    const std::vector<unsigned long> toolMotif = probe_->Longs(message_, "_MOTIF_WM_HINTS");
+    ASSERT_EQ(toolMotif.size(), 5u);
+    EXPECT_EQ(toolMotif[1], 1u << 2) << "the message window can only be moved";
+    EXPECT_EQ(toolMotif[2], (1u << 1) | (1u << 3)) << "a caption bar without buttons";
+    ExpectOneEntryReadingGame("with the message up");
+  }
 
   // Each window carries the game's icon, in the sizes that taskbars and window switchers draw.
-  for (Window w : {intro, map, question, message}) {
-    const std::vector<QSize> sizes = probe_->IconSizes(w);
-    EXPECT_NE(std::find(sizes.begin(), sizes.end(), QSize(16, 16)), sizes.end()) << probe_->Text(w, "WM_NAME").toStdString();
-    EXPECT_NE(std::find(sizes.begin(), sizes.end(), QSize(48, 48)), sizes.end()) << probe_->Text(w, "WM_NAME").toStdString();
+  void ExpectTheGamesIconOnEveryWindow() {
+    for (Window w : {intro_, map_, question_, message_}) {
+      const std::vector<QSize> sizes = probe_->IconSizes(w);
+      for (const QSize size : {QSize(16, 16), QSize(48, 48)}) {
+        EXPECT_NE(std::find(sizes.begin(), sizes.end(), size), sizes.end())
+            << probe_->Text(w, "WM_NAME").toStdString() << " has no icon of " << size.width() << " pixels";
+      }
+    }
   }
+};
 
+TEST_P(OnDesktop, TheStoryAloneThenTheMapThenQuestionAndMessageEachInItsPlaceWithOneTaskbarEntry) {
+  ASSERT_NO_FATAL_FAILURE(StartToTheStory());
+  ExpectTheStoryAlone();
+  ASSERT_NO_FATAL_FAILURE(ChooseRoad(1));
+  QThread::msleep(500);
+  ASSERT_NO_FATAL_FAILURE(ExpectTheMapInItsPlace());
+  // The first step's question, then the first option and the outcome.
+  ASSERT_NO_FATAL_FAILURE(WalkToStep(1));
+  ExpectTheQuestionInFrontInItsPlace();
+  ASSERT_NO_FATAL_FAILURE(Answer(Answering::FirstOption));
+  QThread::msleep(300);
+  ASSERT_NO_FATAL_FAILURE(ExpectTheMessageInItsPlace());
+  ExpectTheGamesIconOnEveryWindow();
   // The map's close button ends the game at once, whatever is up.
-  RequestClose(x_, map);
+  RequestClose(x_, map_);
   ExpectEndedWithZero();
 }
 
