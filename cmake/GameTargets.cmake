@@ -3,6 +3,9 @@
 # Warnings, hardening and (when asked for) the sanitizers, for every target of the game, its tests, benchmark and fuzzers.
 add_library(game_build_flags INTERFACE)
 target_compile_options(game_build_flags INTERFACE -Wall -Wextra)
+# No checkout's path in debug info or build ID; the build folder last, as it may lie in the source and the last wins.
+target_compile_options(game_build_flags INTERFACE
+  -ffile-prefix-map=${GAME_ROOT}=. -ffile-prefix-map=${GAME_BUILD_ROOT}=build)
 # Hardening follows the sanitizers, whatever the build type: the checked string functions of _FORTIFY_SOURCE would
 # stand in front of AddressSanitizer's own and hide what it finds, so a sanitized tree never has them.
 if(GAME_SANITIZE)

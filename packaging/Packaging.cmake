@@ -9,7 +9,23 @@ set(GAME_INSTALL_DIR lib/${GAME_PACKAGE})
 set(PACKAGING_SOURCE ${CMAKE_SOURCE_DIR}/packaging)
 set(PACKAGING_OUTPUT ${CMAKE_BINARY_DIR}/packaging)
 
-# Folders made by the installation get the usual modes whatever the builder's umask is.
+# Two builds of one commit give the same package: every date in it is the source's, never the build's.
+include(${PACKAGING_SOURCE}/SourceDate.cmake)
+game_source_date_epoch(${CMAKE_SOURCE_DIR} ${PACKAGING_SOURCE}/changelog)
+message(STATUS "Date of the build's files: ${GAME_SOURCE_DATE_EPOCH}, from ${GAME_SOURCE_DATE_ORIGIN}")
+# Every rcc of the build, the game's resources' too, runs through a wrapper that hands it that date.
+if(TARGET Qt6::rcc)
+  get_target_property(GAME_QT_RCC Qt6::rcc LOCATION)
+  configure_file(${PACKAGING_SOURCE}/rcc-at-source-date.in ${PACKAGING_OUTPUT}/rcc @ONLY
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  get_target_property(rcc_configurations Qt6::rcc IMPORTED_CONFIGURATIONS)
+  foreach(configuration IN LISTS rcc_configurations)
+    set_property(TARGET Qt6::rcc PROPERTY IMPORTED_LOCATION_${configuration} ${PACKAGING_OUTPUT}/rcc)
+  endforeach()
+  set_property(TARGET Qt6::rcc PROPERTY IMPORTED_LOCATION ${PACKAGING_OUTPUT}/rcc)
+endif()
+
+# Folders the installation makes get the usual modes, which a strict umask still narrows: see CPackPreBuild.cmake.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
@@ -44,7 +60,7 @@ endif()
 configure_file(${PACKAGING_SOURCE}/copyright.in ${PACKAGING_OUTPUT}/copyright.head @ONLY)
 # The template ends with the font's licence paragraph; its text follows, indented, blank lines written as " .".
 add_custom_command(OUTPUT ${PACKAGING_OUTPUT}/copyright
-  COMMAND sh -c "cat \"$1\" > \"$3\" && sed -e 's/[[:space:]]*$//' -e 's/^$/./' -e 's/^/ /' \"$2\" >> \"$3\""
+  COMMAND sh -c "cat \"$1\" > \"$3\" && LC_ALL=C sed -e 's/[[:space:]]*$//' -e 's/^$/./' -e 's/^/ /' \"$2\" >>\"$3\""
     sh ${PACKAGING_OUTPUT}/copyright.head ${font_licence_source} ${PACKAGING_OUTPUT}/copyright
   DEPENDS ${PACKAGING_OUTPUT}/copyright.head ${font_licence_source} VERBATIM)
 
@@ -92,6 +108,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-wayland, zlib1g")
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "__pycache__")
+# What cpack would take from the clock and the umask: the members' dates, the staging folders' and ar headers' modes.
+set(CPACK_GAME_SOURCE_DATE_EPOCH ${GAME_SOURCE_DATE_EPOCH})
+set(CPACK_PROJECT_CONFIG_FILE ${PACKAGING_SOURCE}/CPackProjectConfig.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PACKAGING_SOURCE}/CPackPreBuild.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PACKAGING_SOURCE}/CPackPostBuild.cmake)
 include(CPack)
 
 # The package test builds the package, checks its contents and runs the installed launcher.
@@ -104,5 +125,13 @@ if(GAME_TESTS AND NOT GAME_SANITIZE)
         ${CMAKE_BINARY_DIR} ${GAME_PACKAGE} ${GAME_APP_ID} ${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE})
     # cpack first brings the build up to date, which must not relink a test program while it runs.
     set_tests_properties(package_test PROPERTIES TIMEOUT 900 RUN_SERIAL TRUE)
+    # Two clones of HEAD, built one after the other in two folders, must give the same .deb byte for byte.
+    if(GIT_EXECUTABLE)
+      add_test(NAME package_reproducible_test
+        COMMAND ${GAME_TEST_RUNNER} ${CMAKE_SOURCE_DIR}/tests/packaging/check_reproducible.sh
+          ${CMAKE_SOURCE_DIR} ${GAME_PACKAGE} ${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE})
+      # Two whole builds that use every processor; a tree that is no git checkout has no HEAD to clone (77).
+      set_tests_properties(package_reproducible_test PROPERTIES TIMEOUT 3600 RUN_SERIAL TRUE SKIP_RETURN_CODE 77)
+    endif()
   endif()
 endif()

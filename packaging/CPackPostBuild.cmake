@@ -1,0 +1,28 @@
+# Run by cpack on each package it made: its ar headers hold the umask's modes (0664 under 002), dpkg-deb writes 0644.
+set(mode_file "${CPACK_TOPLEVEL_DIRECTORY}/ar-member-mode")
+# An ar header's mode field is eight characters of octal, padded with spaces.
+file(WRITE "${mode_file}" "100644  ")
+foreach(package IN LISTS CPACK_PACKAGE_FILES)
+  if(NOT package MATCHES "\\.deb$")
+    continue()
+  endif()
+  file(SIZE "${package}" package_size)
+  # Past the "!<arch>\n" magic, each member is a 60-byte header, its data and a newline that pads it to an even size.
+  set(header_at 8)
+  while(header_at LESS package_size)
+    file(READ "${package}" header OFFSET ${header_at} LIMIT 60)
+    string(SUBSTRING "${header}" 48 10 member_size)
+    string(STRIP "${member_size}" member_size)
+    if(NOT member_size MATCHES "^[0-9]+$" OR NOT header MATCHES "`\n$")
+      message(FATAL_ERROR "${package}: no ar member header at byte ${header_at}")
+    endif()
+    math(EXPR mode_at "${header_at} + 40")
+    execute_process(COMMAND dd if=${mode_file} of=${package} bs=1 seek=${mode_at} conv=notrunc status=none
+      RESULT_VARIABLE failed)
+    if(failed)
+      message(FATAL_ERROR "${package}: could not set the mode of the ar member at byte ${header_at}")
+    endif()
+    math(EXPR header_at "${header_at} + 60 + ${member_size} + ${member_size} % 2")
+  endwhile()
+endforeach()
+file(REMOVE "${mode_file}")
