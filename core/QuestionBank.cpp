@@ -22,7 +22,7 @@ constexpr const char* kRoad1Texts[3][kVariantsPerStep] = {
         "I ____ Tom at the station yesterday. I ____ him for years, so at first I ____ who he was.",
     },
     {  // step 3
-        "We ____ the kitchen this weekend, so we bought some paint yesterday. If you want to help, I ____ you an old shirt, because this paint never ____ off clothes.",
+        "We ____ the kitchen this weekend, so we bought some paint yesterday. If you want to help, I ____ you an old shirt, because this paint ____ off clothes.",
         "I ____ you tomorrow as soon as I ____ home. By then I ____ the report already.",
         "This time next week we ____ on a beach in Spain. We ____ for this holiday since January, and we ____ the hotel already.",
         "Suddenly, he ____ a noise, then he ____ two bright lights on the road ahead. A car ____ towards him.",
@@ -32,12 +32,12 @@ constexpr const char* kRoad1Texts[3][kVariantsPerStep] = {
 constexpr const char* kRoad1Options[3][kVariantsPerStep][4] = {
     {  // step 1
         {"work; have worked; learn", "have been working; worked; am learning",
-         "work; worked; learn", "have been working; have worked; am learning"},
+         "work; worked; am learning", "have been working; have worked; am learning"},
         {"has; is having; wants", "is having; has; is wanting",
          "has; is having; is wanting", "is having; has; wants"},
         {"are you doing; have just finished", "do you do; `am just finishing",
          "have you been done; have just been finishing", "are you doing; just finish"},
-        {"was always taking; took; is using", "is always taking; has taken; uses",
+        {"was always taking; took; is using", "is always taking; has taken; is using",
          "is always taking; took; is using", "was always taking; has taken; uses"},
     },
     {  // step 2
@@ -47,14 +47,14 @@ constexpr const char* kRoad1Options[3][kVariantsPerStep][4] = {
          "was taking; preferred; loved; haven`t been fishing",
          "was taking; was preferring; would love; hadn`t been fishing",
          "would take; preferred; loved; hadn`t been fishing"},
-        {"rained; was waiting; was hearing", "was raining; waited; was hearing",
-         "rained; waited; heard", "was raining; was waiting; heard"},
+        {"was raining; waited; heard", "rained; was waiting; was hearing",
+         "rained; waited; was hearing", "was raining; was waiting; heard"},
         {"had met; haven`t seen; wasn`t knowing", "met; hadn`t seen; didn`t know",
          "met; haven`t seen; didn`t know", "had met; hadn`t seen; wasn`t knowing"},
     },
     {  // step 3
-        {"paint; will find; is coming", "paint; am going to find; is coming",
-         "are going to paint; am going to find; comes", "are going to paint; will find; comes"},
+        {"paint; will find; never comes", "paint; am going to find; is never coming",
+         "are going to paint; am going to find; never comes", "are going to paint; will find; never comes"},
         {"call; will get; will finish", "will call; get; will have finished",
          "call; will get; will have finished", "will call; get; will finish"},
         {"will be lying; have been saving; have booked", "will be lying; had been saving; had booked",
@@ -78,7 +78,7 @@ constexpr const char* kRoad2Texts[5][kVariantsPerStep] = {
         "I ____ this novel for two weeks, but I ____ only half of it so far.",
     },
     {  // step 2
-        "This time yesterday we ____ over the mountains, and the children ____ out of the window.",
+        "This time yesterday we ____ over the mountains, and the children ____ to sit still.",
         "Next month I ____ at this school for twenty years, but I ____ to retire yet, because I still love my work with the children.",
         "When I was at school, my mother ____ me up at seven every morning, but I ____ getting up early.",
         "She ____ all morning, so her eyes ____ red.",
@@ -112,15 +112,15 @@ constexpr const char* kRoad2Options[5][kVariantsPerStep][4] = {
          "have read; have been reading", "read; have read"},
     },
     {  // step 2
-        {"flew; were looking", "were flying; were looking", "were flying; had looked", "flew; had looked"},
-        {"have been teaching; am not wanting", "`am teaching; don`t want",
-         "will be teaching; am not wanting", "will have been teaching; don`t want"},
+        {"flew; didn`t want", "were flying; didn`t want", "were flying; weren`t wanting", "flew; weren`t wanting"},
+        {"have been teaching; am not wanting", "`am teaching; am not wanting",
+         "will be teaching; don`t want", "will have been teaching; don`t want"},
         {"would wake; hated", "was waking; hated", "would wake; would hate", "was waking; would hate"},
         {"is crying; are", "has been crying; were", "has been crying; are", "is crying; were"},
     },
     {  // step 3
         {"is knocking; will get", "knocks; am going to get", "is knocking; am going to get", "knocks; will get"},
-        {"had got; went", "got; had gone", "was getting; had gone", "have got; went "},
+        {"had got; went", "got; had gone", "was getting; had gone", "got; went "},
         {"know; have been", "have known; have been", "have known; were", "know; were"},
         {"started; have missed", "had started; have missed", "started; missed", "had started; missed"},
     },
@@ -133,8 +133,8 @@ constexpr const char* kRoad2Options[5][kVariantsPerStep][4] = {
     },
     {  // step 5
         {"are going; stay", "go; stay", "are going; are staying", "go; are staying"},
-        {"arrived; had been standing", "has arrived; were standing",
-         "arrived; were standing", "has arrived; had been standing"},
+        {"arrived; had been standing", "had arrived; were standing",
+         "arrived; were standing", "had arrived; had been standing"},
         {"sleep; had gone", "are sleeping; had gone", "are sleeping; went", "sleep; went"},
         {"hadn`t finished; work", "haven`t finished; have been working",
          "haven`t finished; work", "hadn`t finished; have been working"},
@@ -171,7 +171,7 @@ constexpr const char* kRoad3Texts[7][kVariantsPerStep] = {
     {  // step 4
         "- How long ____ for the bus? - Half an hour, and it still isn`t here.",
         "- When ____ that jacket? - Last week, in the sale.",
-        "- Do you have any hobbies? - Yes, I usually ___ football twice a week.",
+        "- Do you have any hobbies? - Yes, I ___ football twice a week.",
         "- Why ____ to the meeting yesterday? - I was ill.",
     },
     {  // step 5
@@ -182,7 +182,7 @@ constexpr const char* kRoad3Texts[7][kVariantsPerStep] = {
     },
     {  // step 6
         "- How long have you known your wife? - We ____ at university twelve years ago.",
-        "- Can I use your car tonight? - Again? You ____ it these days! You had it yesterday.",
+        "- Can I use your car tonight? - Again? You ____ it three times this week!",
         "- What was your grandfather like? - Very kind. Every evening he ____ me a story.",
         "- Have you eaten anything today? - Yes, I ____ a sandwich at twelve and then went out.",
     },
@@ -216,7 +216,7 @@ constexpr const char* kRoad3Options[7][kVariantsPerStep][4] = {
     {  // step 4
         {"are you waiting", "have you been waiting", "were you waiting", "had you been waiting"},
         {"have you bought", "do you buy", "had you bought", "did you buy"},
-        {"play", "am playing", "have played", "played"},
+        {"play", "am playing", "used to play", "played"},
         {"haven`t you come", "weren`t you coming", "didn`t you come", "hadn`t you come"},
     },
     {  // step 5
@@ -227,7 +227,7 @@ constexpr const char* kRoad3Options[7][kVariantsPerStep][4] = {
     },
     {  // step 6
         {"have met", "met", "had met", "were meeting"},
-        {"are always borrowing", "always borrowed", "have always borrowed", "were always borrowing"},
+        {"have borrowed", "have been borrowing", "are borrowing", "had borrowed"},
         {"was telling", "has told", "had told", "would tell"},
         {"have eaten", "was having", "had", "had eaten"},
     },

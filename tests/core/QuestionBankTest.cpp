@@ -184,6 +184,21 @@ bool KeyWinsByMajority(const std::array<const char*, 4>& options, int right) {
   return shared[right - 1] == top && std::count(shared.begin(), shared.end(), top) == 1;
 }
 
+// The fewest gaps in which a wrong option differs from the right one. With every wrong option off in two gaps or
+// more, a learner who solves the easy gaps never needs the one the entry is about.
+std::size_t NearestMiss(const std::array<const char*, 4>& options, int right) {
+  const std::vector<std::string> key = FillInsOf(Shown(options[right - 1]));
+  std::size_t nearest = key.size();
+  for (int o = 1; o <= 4; ++o) {
+    if (o == right) continue;
+    const std::vector<std::string> other = FillInsOf(Shown(options[o - 1]));
+    std::size_t differing = 0;
+    for (std::size_t gap = 0; gap < std::min(key.size(), other.size()); ++gap) differing += key[gap] != other[gap];
+    nearest = std::min(nearest, differing);
+  }
+  return nearest;
+}
+
 TEST(QuestionBankTest, EveryStepOfEveryRoadHoldsFourCompleteEntries) {
   for (const BankEntry& e : AllEntries()) {
     SCOPED_TRACE(e.Where());
@@ -535,6 +550,38 @@ TEST(QuestionBankTest, SharedFillInsFindTheOptionThatAMajorityPickWouldChoose) {
     EXPECT_EQ(SharedFillIns(c.options), c.shared);
     EXPECT_EQ(KeyWinsByMajority(c.options, c.right), c.keyWins);
   }
+}
+
+TEST(QuestionBankTest, NearestMissCountsTheGapsOfTheClosestWrongOption) {
+  const struct {
+    std::array<const char*, 4> options;
+    int right;
+    std::size_t nearest;
+  } cases[] = {
+      // Every wrong option off in two gaps: "was raining" and "heard" decide, "was waiting" is never needed.
+      {{"rained; was waiting; was hearing", "was raining; waited; was hearing", "rained; waited; heard",
+        "was raining; was waiting; heard"},
+       4, 2},
+      {{"was always taking; took; is using", "is always taking; has taken; is using",
+        "is always taking; took; is using", "was always taking; has taken; uses"},
+       3, 1},
+      {{"went; had", "go; have", "have gone; were having", "had gone; have had"}, 2, 2},
+      {{"leaves; will miss", "is leaving; miss ", "leaves; miss", "has left; missed"}, 3, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Join(Places(c.options.begin(), c.options.end())));
+    EXPECT_EQ(NearestMiss(c.options, c.right), c.nearest);
+  }
+}
+
+TEST(QuestionBankTest, SomeWrongOptionMissesTheRightOneInOneGapAlone) {
+  Places giveaways;
+  for (const BankEntry& e : EntriesToJudge()) {
+    if (NearestMiss(e.entry->Options, e.entry->CorrectOption) > 1) {
+      giveaways.push_back(e.Where() + " \"" + std::string(Key(*e.entry)) + '"');
+    }
+  }
+  EXPECT_TRUE(giveaways.empty()) << Join(giveaways);
 }
 
 TEST(QuestionBankTest, TheRightOptionIsNeverTheOneThatSharesMostFillIns) {
