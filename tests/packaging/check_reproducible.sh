@@ -36,14 +36,7 @@ first=$(mktemp -d "$parent/pirate-tenses-first-XXXXXX")
 second=$(mktemp -d "$parent/pirate-tenses-second-build-XXXXXXXXXXXX")
 jobs=$(nproc 2>/dev/null || echo 2)
 
-failures=0
-checks=0
-check() { # check DESCRIPTION COMMAND...: runs the command, counts and reports the outcome
-  what=$1
-  shift
-  checks=$((checks + 1))
-  if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failures=$((failures + 1)); fi
-}
+. "$(dirname "$0")/checks.sh"
 
 build() { # build CLONE UMASK LOCALE TZ: clones HEAD into CLONE and builds the package in CLONE/build
   log=$work/$(basename "$(dirname "$1")").log
