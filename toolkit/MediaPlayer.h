@@ -23,6 +23,7 @@ class MediaPlayer : public QObject {
   void SetFileName(const QString& fileName) { fileName_ = fileName; }
   // Opens the file for playing; the audio thread is started here, not before.
   void Open();
+  // Whether Open has been called (for tests).
   bool IsOpen() const { return open_; }
   // Plays from the current position, or from the start when the position is at the end.
   void Play();
