@@ -12,6 +12,7 @@
 #include "pictureloader/Failure.h"
 #include "pictureloader/JpegDecoder.h"
 #include "pictureloader/PngDecoder.h"
+#include "pictureloader/RecentPictures.h"
 
 namespace toolkit {
 namespace {
@@ -90,8 +91,15 @@ QByteArray ReadWholeFile(const QString& fileName) {
 }  // namespace
 
 QImage LoadPictureFile(const QString& fileName) {
-  FormatOf(fileName);  // an unknown extension fails before the file is touched
-  return DecodePicture(ReadWholeFile(fileName), fileName);
+  static RecentPictures recent;
+  const Format format = FormatOf(fileName);  // an unknown extension fails before the file is touched
+  const QByteArray bytes = ReadWholeFile(fileName);
+  QImage image = recent.Find(static_cast<int>(format), bytes);
+  if (image.isNull()) {
+    image = DecodePicture(bytes, fileName);
+    recent.Keep(static_cast<int>(format), bytes, image);
+  }
+  return image;
 }
 
 QImage DecodePicture(const QByteArray& bytes, const QString& fileNameForExtension) {

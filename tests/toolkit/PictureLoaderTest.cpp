@@ -191,6 +191,27 @@ TEST_F(PictureLoaderTest, ContentEndsInAPictureOrTheDecodersMessage) {
   }
 }
 
+TEST_F(PictureLoaderTest, TheSameFileReadAgainSharesItsPictureAndAChangedOneIsReadAfresh) {
+  Write("Fon.jpg", SmallJpeg());
+  const QImage first = LoadPictureFile(Path("Fon.jpg"));
+  const QImage again = LoadPictureFile(Path("Fon.jpg"));
+  EXPECT_EQ(again.constBits(), first.constBits()) << "decoded twice";
+  // Other bytes under the same name: the new picture.
+  QImage wider(30, 3, QImage::Format_RGB32);
+  wider.fill(Qt::darkRed);
+  Write("Fon.jpg", test_pictures::EncodeJpeg(wider));
+  EXPECT_EQ(LoadPictureFile(Path("Fon.jpg")).size(), QSize(30, 3));
+  // A file that went bad fails, whatever was read before.
+  Write("Fon.jpg", SmallJpeg().left(40));
+  EXPECT_NE(FailureOf([&] { LoadPictureFile(Path("Fon.jpg")); }), "");
+  // The same bytes under another decoder are another picture: a PNG named .jpg fails.
+  const QByteArray png = test_pictures::PlainPng(7, 5);
+  Write("cross1.png", png);
+  EXPECT_EQ(LoadPictureFile(Path("cross1.png")).size(), QSize(7, 5));
+  Write("cross1.jpg", png);
+  EXPECT_NE(FailureOf([&] { LoadPictureFile(Path("cross1.jpg")); }), "");
+}
+
 TEST_F(PictureLoaderTest, UnknownExtensionFailsBeforeTheFileIsOpened) {
   EXPECT_EQ(FailureOf([&] { LoadPictureFile(Path("missing.xyz")); }), "Unknown picture file extension .xyz");
   EXPECT_EQ(FailureOf([&] { LoadPictureFile(Path("Fon_music.wma")); }), "Unknown picture file extension .wma");
