@@ -32,12 +32,12 @@ constexpr const char* kRoad1Texts[3][kVariantsPerStep] = {
 constexpr const char* kRoad1Options[3][kVariantsPerStep][4] = {
     {  // step 1
         {"work; have worked; learn", "have been working; worked; am learning",
-         "work; worked; am learning", "have been working; have worked; am learning"},
+         "work; worked; am learning", "have been working; have worked; learn"},
         {"has; is having; wants", "is having; has; is wanting",
          "has; is having; is wanting", "is having; has; wants"},
         {"are you doing; have just finished", "do you do; `am just finishing",
          "have you been done; have just been finishing", "are you doing; just finish"},
-        {"was always taking; took; is using", "is always taking; has taken; is using",
+        {"was always taking; took; is using", "is always taking; has taken; uses",
          "is always taking; took; is using", "was always taking; has taken; uses"},
     },
     {  // step 2
@@ -46,14 +46,14 @@ constexpr const char* kRoad1Options[3][kVariantsPerStep][4] = {
         {"would take; preferred; loved; haven`t been fishing",
          "was taking; preferred; loved; haven`t been fishing",
          "was taking; was preferring; would love; hadn`t been fishing",
-         "would take; preferred; loved; hadn`t been fishing"},
+         "would take; was preferring; would love; hadn`t been fishing"},
         {"was raining; waited; heard", "rained; was waiting; was hearing",
          "rained; waited; was hearing", "was raining; was waiting; heard"},
         {"had met; haven`t seen; wasn`t knowing", "met; hadn`t seen; didn`t know",
          "met; haven`t seen; didn`t know", "had met; hadn`t seen; wasn`t knowing"},
     },
     {  // step 3
-        {"paint; will find; never comes", "paint; am going to find; is never coming",
+        {"paint; will find; is never coming", "paint; am going to find; is never coming",
          "are going to paint; am going to find; never comes", "are going to paint; will find; never comes"},
         {"call; will get; will finish", "will call; get; will have finished",
          "call; will get; will have finished", "will call; get; will finish"},

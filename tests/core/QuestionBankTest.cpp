@@ -199,6 +199,24 @@ std::size_t NearestMiss(const std::array<const char*, 4>& options, int right) {
   return nearest;
 }
 
+// A gap where one fill-in stands three times and another once. A learner drops the option with the lone fill-in,
+// and of the three left the right one is the middle one, sharing a fill-in with each of the other two.
+bool HasLopsidedGap(const std::array<const char*, 4>& options) {
+  std::array<std::vector<std::string>, 4> fillIns;
+  for (int o = 0; o < 4; ++o) fillIns[o] = FillInsOf(Shown(options[o]));
+  if (fillIns[0].size() < 2) return false;
+  for (std::size_t gap = 0; gap < fillIns[0].size(); ++gap) {
+    for (int o = 0; o < 4; ++o) {
+      int same = 0;
+      for (int other = 0; other < 4; ++other) {
+        same += gap < fillIns[other].size() && fillIns[other][gap] == fillIns[o][gap];
+      }
+      if (same == 3) return true;
+    }
+  }
+  return false;
+}
+
 TEST(QuestionBankTest, EveryStepOfEveryRoadHoldsFourCompleteEntries) {
   for (const BankEntry& e : AllEntries()) {
     SCOPED_TRACE(e.Where());
@@ -572,6 +590,35 @@ TEST(QuestionBankTest, NearestMissCountsTheGapsOfTheClosestWrongOption) {
     SCOPED_TRACE(Join(Places(c.options.begin(), c.options.end())));
     EXPECT_EQ(NearestMiss(c.options, c.right), c.nearest);
   }
+}
+
+TEST(QuestionBankTest, LopsidedGapsAreFoundInEntriesOfSeveralGapsOnly) {
+  const struct {
+    std::array<const char*, 4> options;
+    bool lopsided;
+  } cases[] = {
+      // "am learning" three times, "learn" once: drop option 1, and option 2 is the middle of the rest.
+      {{"work; have worked; learn", "have been working; worked; am learning", "work; worked; am learning",
+        "have been working; have worked; am learning"},
+       true},
+      {{"work; have worked; learn", "have been working; worked; am learning", "work; worked; am learning",
+        "have been working; have worked; learn"},
+       false},
+      {{"went; had", "go; have", "have gone; were having", "had gone; have had"}, false},
+      {{"play", "play", "play", "plays"}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Join(Places(c.options.begin(), c.options.end())));
+    EXPECT_EQ(HasLopsidedGap(c.options), c.lopsided);
+  }
+}
+
+TEST(QuestionBankTest, NoGapOffersOneFillInThreeTimesAndAnotherOnce) {
+  Places giveaways;
+  for (const BankEntry& e : EntriesToJudge()) {
+    if (HasLopsidedGap(e.entry->Options)) giveaways.push_back(e.Where() + " \"" + std::string(Key(*e.entry)) + '"');
+  }
+  EXPECT_TRUE(giveaways.empty()) << Join(giveaways);
 }
 
 TEST(QuestionBankTest, SomeWrongOptionMissesTheRightOneInOneGapAlone) {
