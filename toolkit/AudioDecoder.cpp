@@ -20,11 +20,10 @@ struct SoundFunctions {
 namespace {
 
 // Loaded once per folder and kept for the rest of the program; a failed load is tried again with the next file.
-const SoundFunctions* LoadLibrary() {
+const SoundFunctions* LoadLibrary(const QString& path) {
   static QMutex mutex;
   static std::map<QString, SoundFunctions> loaded;
   QMutexLocker lock(&mutex);
-  const QString path = AudioDecoder::LibraryPath();
   const auto found = loaded.find(path);
   if (found != loaded.end()) return &found->second;
   QLibrary library(path);
@@ -53,10 +52,11 @@ void AudioDecoder::Release() {
   finished_ = broken_ = exhausted_ = false;
 }
 
-bool AudioDecoder::OpenFile(const QString& path) {
+bool AudioDecoder::OpenFile(const QString& path, const QString& library) {
   Release();
   path_ = path;
-  library_ = LoadLibrary();
+  libraryPath_ = library;
+  library_ = LoadLibrary(library);
   GameSoundFormat format{};
   if (!library_ || !(file_ = library_->open(path.toLocal8Bit().constData(), &format))) return false;
   format_.setSampleRate(format.rate);
@@ -69,7 +69,7 @@ bool AudioDecoder::OpenFile(const QString& path) {
 
 bool AudioDecoder::Rewind() {
   if (!file_) return false;
-  if (!library_->rewind(file_)) return OpenFile(path_);
+  if (!library_->rewind(file_)) return OpenFile(path_, libraryPath_);
   finished_ = broken_ = exhausted_ = false;
   return true;
 }

@@ -17,8 +17,9 @@ class AudioDecoder : public QIODevice {
   AudioDecoder();
   ~AudioDecoder() override;
 
-  // False when the file is missing or holds no sound that can be decoded, or the sound library cannot be loaded.
-  bool OpenFile(const QString& path);
+  // False when the file is missing or holds no sound that can be decoded, or the sound library (a path from
+  // LibraryPath) cannot be loaded.
+  bool OpenFile(const QString& path, const QString& library);
   // Back to the first sample, after the end as well.
   bool Rewind();
   QAudioFormat Format() const { return format_; }
@@ -32,7 +33,8 @@ class AudioDecoder : public QIODevice {
 
   bool isSequential() const override { return true; }
 
-  // The sound library's file name, looked for beside the program.
+  // The sound library beside the program; asked on the thread that runs the windows, where the program's folder is
+  // known.
   static QString LibraryPath();
 
  signals:
@@ -47,6 +49,7 @@ class AudioDecoder : public QIODevice {
   void Release();
 
   QString path_;
+  QString libraryPath_;
   const SoundFunctions* library_ = nullptr;
   GameSoundFile* file_ = nullptr;
   QAudioFormat format_;

@@ -39,14 +39,14 @@ AudioWorker::~AudioWorker() {
   delete sink_;
 }
 
-void AudioWorker::Open(const QString& path, unsigned openId) {
+void AudioWorker::Open(const QString& path, const QString& library, unsigned openId) {
   Halt();
   openId_ = openId;
   // A new file may bring a new sample format: the sink is made for the file it plays.
   delete sink_;
   sink_ = nullptr;
   decoder_ = std::make_unique<AudioDecoder>();
-  if (!decoder_->OpenFile(path)) {
+  if (!decoder_->OpenFile(path, library)) {
     decoder_.reset();
     emit Failed(openId_);
     return;

@@ -21,7 +21,7 @@ class AudioWorker : public QObject {
   ~AudioWorker() override;
 
   // Each command carries the number of the Open or Play it answers, which the signals give back.
-  void Open(const QString& path, unsigned openId);
+  void Open(const QString& path, const QString& library, unsigned openId);
   void Play(unsigned playId);
   void Stop();
   // Safe from any thread.

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "toolkit/AudioDecoder.h"
 #include "toolkit/AudioWorker.h"
 #include "toolkit/Dispatch.h"
 
@@ -55,8 +56,10 @@ void MediaPlayer::Open() {
   open_ = true;
   StartAudioThread();
   const QString path = QFileInfo(fileName_).absoluteFilePath();
+  const QString library = AudioDecoder::LibraryPath();
   const unsigned openId = ++openId_;
-  QMetaObject::invokeMethod(worker_, [worker = worker_, path, openId] { worker->Open(path, openId); });
+  QMetaObject::invokeMethod(worker_,
+                            [worker = worker_, path, library, openId] { worker->Open(path, library, openId); });
 }
 
 void MediaPlayer::Play() {
