@@ -144,19 +144,14 @@ class NothingWritten : public RealPlayer {
     Launch(env, gameFolder_, runBy);
   }
 
-  // The first option's rightness is the game's draw: the game ends at the win or at a wrong answer's message.
-  void PlayToTheEnd() {
-    ASSERT_NO_FATAL_FAILURE(PlayEveryStep(Answering::FirstOption));
-    if (!Ended(0)) {
-      WalkToTheTreasure();
-      if (message_) {
-        ASSERT_NO_FATAL_FAILURE(ClickMessageAway());
-        std::cout << "played: won\n";
-        return;
-      }
-      ASSERT_TRUE(Ended(0)) << "no won message";
-    }
-    std::cout << "played: dead after the answer at " << lastAnswered_ << "\n";
+  // Road 2 forgives one wrong answer: the first step is answered wrong, the rest right, and the treasure is won.
+  void PlayToTheWin() {
+    ASSERT_NO_FATAL_FAILURE(
+        PlayEveryStep([](int step) { return step == 1 ? Answering::Wrong : Answering::Right; }));
+    ASSERT_FALSE(Ended(0)) << "the game ended before the treasure";
+    WalkToTheTreasure();
+    ASSERT_NE(message_, 0u) << "no won message";
+    ASSERT_NO_FATAL_FAILURE(ClickMessageAway());
   }
 
   // Nothing new that the user owns in the folders everyone may write to; the read-only ones stay empty.
@@ -209,8 +204,8 @@ TEST_F(NothingWritten, AGameAsAnotherUserWithEveryWritableFolderReadOnly) {
   ASSERT_NO_FATAL_FAILURE(MakeTheFolders());
   ASSERT_NO_FATAL_FAILURE(StartAsNobody());
   ASSERT_NO_FATAL_FAILURE(WaitForTheStory());
-  ASSERT_NO_FATAL_FAILURE(ChooseRoad(1));
-  ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
+  ASSERT_NO_FATAL_FAILURE(ChooseRoad(2));
+  ASSERT_NO_FATAL_FAILURE(PlayToTheWin());
   ASSERT_NO_FATAL_FAILURE(ExpectEndedWithZero());
   ExpectNothingLeftBehind();
   if (tracing_) ExpectNoWriteInTheTrace();

@@ -32,8 +32,8 @@ inline int WalkMilliseconds(int road, int leg) {
 // The program's pause between the end of the treasure walk and the win.
 inline constexpr int kPauseBeforeWinMs = 400;
 
-// The first option leaves its rightness to the game's draw; Right and Wrong read the question off the screen.
-enum class Answering { FirstOption, Right, Wrong };
+// Both rules read the question off the screen and click the right option or the one after it.
+enum class Answering { Right, Wrong };
 
 class RealPlayer : public RealProgram {
  protected:
@@ -85,13 +85,10 @@ class RealPlayer : public RealProgram {
 
   // question_ answered by the rule; message_ is the message that comes up in its stead.
   void Answer(Answering rule) {
-    int option = 1;
-    if (rule != Answering::FirstOption) {
-      int variant = 0;
-      ASSERT_NO_FATAL_FAILURE(ReadTheQuestion(variant));
-      const int right = game::LookupEntry(road_, step_, variant)->CorrectOption;
-      option = rule == Answering::Right ? right : right % 4 + 1;
-    }
+    int variant = 0;
+    ASSERT_NO_FATAL_FAILURE(ReadTheQuestion(variant));
+    const int right = game::LookupEntry(road_, step_, variant)->CorrectOption;
+    const int option = rule == Answering::Right ? right : right % 4 + 1;
     ClickAt(probe_->ClientOrigin(question_) + OptionCircle(option));
     message_ = WaitForMapped("Message", Allowing(0));
     ASSERT_NE(message_, 0u) << "no message after the answer";
@@ -104,27 +101,28 @@ class RealPlayer : public RealProgram {
     ASSERT_TRUE(WaitFor([&] { return !probe_->Viewable(message_); }, Allowing(0)) || Ended(0)) << "the message stayed";
   }
 
-  // Stops where an answer of unknown rightness ended the game, as a wrong one on road 1 does when its message goes.
-  void PlayEveryStep(Answering rule, const std::function<void()>& whileTheQuestionIsUp = {}) {
-    lastAnswered_ = nullptr;
+  // Every step of the road answered by the rule of that step. A right answer must leave the game going.
+  void PlayEveryStep(const std::function<Answering(int step)>& ruleOfStep,
+                     const std::function<void()>& whileTheQuestionIsUp = {}) {
     for (int step = 1; step <= game::StepsOfRoad(road_); ++step) {
-      const char* marker = StepMarker(road_, step);
-      SCOPED_TRACE(testing::Message() << "step " << step << " at " << marker);
+      SCOPED_TRACE(testing::Message() << "step " << step << " at " << StepMarker(road_, step));
+      const Answering rule = ruleOfStep(step);
       ClickStepMarker(step);
-      if (!question_ && rule != Answering::Right && lastAnswered_ && Ended(0)) return;
       ASSERT_NE(question_, 0u) << "no question after the walk";
       if (whileTheQuestionIsUp) {
         ASSERT_NO_FATAL_FAILURE(whileTheQuestionIsUp());
       }
       ASSERT_NO_FATAL_FAILURE(Answer(rule));
       ASSERT_NO_FATAL_FAILURE(ClickMessageAway());
-      lastAnswered_ = marker;
       if (rule == Answering::Right) {
-        // A wrong answer's message would end the game at the click.
+        // A fatal answer's message would end the game at the click.
         ASSERT_FALSE(Ended(1000)) << "the answer ended the game";
         ASSERT_TRUE(probe_->Viewable(map_));
       }
     }
+  }
+  void PlayEveryStep(Answering rule, const std::function<void()>& whileTheQuestionIsUp = {}) {
+    PlayEveryStep([rule](int) { return rule; }, whileTheQuestionIsUp);
   }
 
   // The treasure's marker clicked; message_ is the win's message after the walk and the pause, 0 when none comes.
@@ -141,8 +139,6 @@ class RealPlayer : public RealProgram {
   Window message_ = 0;
   int road_ = 0;
   int step_ = 0;
-  // The marker of the last step whose question was answered; null before the first answer.
-  const char* lastAnswered_ = nullptr;
 
  private:
   QSize ScreenSize() const { return {DisplayWidth(x_, DefaultScreen(x_)), DisplayHeight(x_, DefaultScreen(x_))}; }

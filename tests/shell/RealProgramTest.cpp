@@ -105,10 +105,10 @@ TEST_P(OnDesktop, TheStoryAloneThenTheMapThenQuestionAndMessageEachInItsPlaceWit
   ASSERT_NO_FATAL_FAILURE(ChooseRoad(1));
   QThread::msleep(500);
   ASSERT_NO_FATAL_FAILURE(ExpectTheMapInItsPlace());
-  // The first step's question, then the first option and the outcome.
+  // The first step's question, then the right option, whose message lets the game go on until the close below.
   ASSERT_NO_FATAL_FAILURE(WalkToStep(1));
   ExpectTheQuestionInFrontInItsPlace();
-  ASSERT_NO_FATAL_FAILURE(Answer(Answering::FirstOption));
+  ASSERT_NO_FATAL_FAILURE(Answer(Answering::Right));
   QThread::msleep(300);
   ASSERT_NO_FATAL_FAILURE(ExpectTheMessageInItsPlace());
   ExpectTheGamesIconOnEveryWindow();
