@@ -3,7 +3,6 @@
 #include <array>
 #include <functional>
 #include <map>
-#include <numeric>
 #include <set>
 #include <string>
 #include <string_view>
@@ -119,14 +118,13 @@ inline OptionScores Echoes(const QuestionEntry& e) {
   return echoes;
 }
 
-// The options ranked by length, equal lengths in every order alike; the two in the middle are kept.
-inline Chances MiddleLength(const QuestionEntry& e) {
-  const OptionScores lengths = Lengths(e);
+// The options ranked by a score, equal scores in every order alike; the two in the middle are kept.
+inline Chances Middle(const OptionScores& scores) {
   std::array<int, 4> order{0, 1, 2, 3};
   Chances kept{};
   int rankings = 0;
   do {
-    if (!std::is_sorted(order.begin(), order.end(), [&](int a, int b) { return lengths[a] < lengths[b]; })) continue;
+    if (!std::is_sorted(order.begin(), order.end(), [&](int a, int b) { return scores[a] < scores[b]; })) continue;
     ++rankings;
     kept[order[1]] += 0.5;
     kept[order[2]] += 0.5;
@@ -187,7 +185,9 @@ inline std::vector<GuessingStrategy> GuessingStrategies() {
        [](const QuestionEntry& e) { return Least(guessing::SharedWords(e)); }},
       {"the longest", [](const QuestionEntry& e) { return Favourite(Lengths(e)); }},
       {"the shortest", [](const QuestionEntry& e) { return Least(Lengths(e)); }},
-      {"the middle length", guessing::MiddleLength},
+      {"the middle length", [](const QuestionEntry& e) { return guessing::Middle(Lengths(e)); }},
+      {"the middle number of words", [](const QuestionEntry& e) { return guessing::Middle(guessing::WordCounts(e)); }},
+      {"the middle in words shared", [](const QuestionEntry& e) { return guessing::Middle(guessing::SharedWords(e)); }},
       {"the most words", [](const QuestionEntry& e) { return Favourite(guessing::WordCounts(e)); }},
       {"the fewest words", [](const QuestionEntry& e) { return Least(guessing::WordCounts(e)); }},
       {"the most words of the text echoed", [](const QuestionEntry& e) { return Favourite(guessing::Echoes(e)); }},

@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <cstdio>
+#include <initializer_list>
 #include <iostream>
 #include <map>
 #include <set>
@@ -649,6 +650,11 @@ TEST(QuestionBankTest, EachGuessingStrategyGivesTheOptionsTheChancesAStudentWoul
       {"the middle length", "", {"has gone", "has been", "goes", "had gone"}, {1.0 / 3, 1.0 / 3, 0, 1.0 / 3}},
       {"the middle length", "", {"ab", "abc", "abcd", "abcde"}, {0, 0.5, 0.5, 0}},
       {"the most words", "", {"will have been living", "lived", "will live", "has lived"}, {1, 0, 0, 0}},
+      // Four words, one, two and two: the one-word and the four-word options are dropped.
+      {"the middle number of words", "", {"will have been living", "lived", "will live", "has lived"},
+       {0, 0, 0.5, 0.5}},
+      // Shared words: "has gone" 2, "has been" 1, "goes" 0, "had gone" 1.
+      {"the middle in words shared", "", {"has gone", "has been", "goes", "had gone"}, {0, 0.5, 0, 0.5}},
       {"the fewest words", "", {"will have been living", "lived", "will live", "lives"}, {0, 0.5, 0, 0.5}},
       {"the most words of the text echoed", "- Have you seen Anna? - Yes, I ____ her on Monday.",
        {"have seen", "had seen", "saw", "was seeing"}, {1, 0, 0, 0}},
@@ -712,6 +718,72 @@ TEST(QuestionBankTest, NoWayOfGuessingWithoutTheTensesBeatsChanceByMuch) {
     table += row + "\n";
   }
   std::cout << table;
+}
+
+// The form of a fill-in, told by its auxiliaries; an empty name for what is none of the twelve (going to, used to,
+// would) or a bare form whose tense its spelling does not show.
+std::string FormOf(std::string_view fillIn) {
+  static const std::set<std::string> besides = {"i",    "you",     "he",    "she",   "it",    "we",
+                                                "they", "just",    "already", "never", "ever", "always"};
+  std::vector<std::string> w = WordsOf(fillIn);
+  std::erase_if(w, [](const std::string& word) { return besides.count(word) > 0; });
+  if (w.empty()) return "";
+  const auto in = [](const std::string& word, std::initializer_list<const char*> list) {
+    return std::any_of(list.begin(), list.end(), [&](const char* item) { return word == item; });
+  };
+  const auto ing = [&](std::size_t i) { return i < w.size() && w[i].size() > 4 && w[i].ends_with("ing"); };
+  const auto is = [&](std::size_t i, const char* word) { return i < w.size() && w[i] == word; };
+  if (in(w[0], {"will", "won`t"})) {
+    if (is(1, "have")) return is(2, "been") && ing(3) ? "future perfect continuous" : "future perfect";
+    return is(1, "be") && ing(2) ? "future continuous" : "future simple";
+  }
+  if (in(w[0], {"had", "hadn`t"}) && w.size() > 1) {
+    return is(1, "been") && ing(2) ? "past perfect continuous" : "past perfect";
+  }
+  if (in(w[0], {"have", "has", "haven`t", "hasn`t"}) && w.size() > 1) {
+    return is(1, "been") && ing(2) ? "present perfect continuous" : "present perfect";
+  }
+  if (in(w[0], {"was", "were", "wasn`t", "weren`t"}) && ing(1)) return "past continuous";
+  if (in(w[0], {"am", "`am", "is", "are", "isn`t", "aren`t"}) && ing(1) && !is(1, "going")) return "present continuous";
+  if (in(w[0], {"did", "didn`t"})) return "past simple";
+  if (in(w[0], {"do", "does", "don`t", "doesn`t"})) return "present simple";
+  if (w.size() == 1 && w[0].ends_with("ed")) return "past simple";
+  if (w.size() == 1 && w[0].ends_with("s") && !in(w[0], {"was", "has", "is"})) return "present simple";
+  return "";
+}
+
+TEST(QuestionBankTest, TheFormOfAFillInIsToldByItsAuxiliaries) {
+  const struct {
+    const char* fillIn;
+    const char* form;
+  } cases[] = {
+      {"will have been teaching", "future perfect continuous"}, {"will have left", "future perfect"},
+      {"will be lying", "future continuous"},                   {"won`t answer", "future simple"},
+      {"had been standing", "past perfect continuous"},         {"hadn`t seen", "past perfect"},
+      {"have you been waiting", "present perfect continuous"},  {"have just made", "present perfect"},
+      {"was having", "past continuous"},                        {"`am visiting", "present continuous"},
+      {"didn`t you come", "past simple"},                       {"missed", "past simple"},
+      {"don`t know", "present simple"},                         {"works", "present simple"},
+      {"is going to rain", ""},                                 {"used to have", ""},
+      {"had", ""},                                              {"was", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormOf(c.fillIn), c.form) << '"' << c.fillIn << '"';
+}
+
+// Whichever variants come up, the bank as a whole asks every form: the simple, continuous, perfect and perfect
+// continuous of the present, the past and the future.
+TEST(QuestionBankTest, TheRightOptionsOfTheVariantsDrawnTakeAllTwelveForms) {
+  std::set<std::string> missing;
+  for (const char* time : {"present", "past", "future"}) {
+    for (const char* aspect : {" simple", " continuous", " perfect", " perfect continuous"}) {
+      missing.insert(std::string(time) + aspect);
+    }
+  }
+  for (const BankEntry& e : AllEntries()) {
+    if (e.variant == kVariantsPerStep) continue;
+    for (const std::string& fillIn : FillInsOf(Shown(Key(*e.entry)))) missing.erase(FormOf(fillIn));
+  }
+  EXPECT_TRUE(missing.empty()) << Join(Places(missing.begin(), missing.end()));
 }
 
 TEST(QuestionBankTest, EachOptionNumberIsTheRightOneElevenOrTwelveTimesInTheVariantsDrawn) {
