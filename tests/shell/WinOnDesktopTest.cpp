@@ -36,7 +36,7 @@ TEST_P(WinOnDesktop, AWholeGameToTheWinTakesTheMapOffTheScreenAndEndsWhenTheWinM
 
 // Each desktop's game is a test program of its own in the suite, so that the long walks run side by side.
 INSTANTIATE_TEST_SUITE_P(WindowManagers, WinOnDesktop,
-                         testing::ValuesIn(EveryDesktop({100, 200})),
+                         testing::ValuesIn(EveryDesktop({100, 150, 200})),
                          [](const testing::TestParamInfo<DesktopKind>& info) { return DesktopName(info.param); });
 
 }  // namespace
