@@ -30,7 +30,8 @@ class TForm4 : public toolkit::Form {
   toolkit::Label* ElLabel4;
   toolkit::GifAnimator* RxGIFAnimator1;
 
-  // Puts up the message of a kind and returns without waiting.
+  // Puts up the message of a kind and returns without waiting for a click or the timer. For Won the call itself
+  // sleeps 100 ms and handles the pending events between the caption and the chest, once the window stands in front.
   void ShowMessageKind(game::MessageKind kind);
 
   void Timer1Timer(QWidget* Sender);
