@@ -25,7 +25,7 @@ void ErrorBox::Show(const QString& message) {
 }
 
 void ReportHandlerFailure(const std::exception& failure) {
-  if (auto* ours = dynamic_cast<const Failure*>(&failure)) {
+  if (auto* ours = dynamic_cast<const pictureloader::Failure*>(&failure)) {
     ErrorBox::Show(ours->Message());
   } else {
     ErrorBox::Show(QString::fromLocal8Bit(failure.what()));

@@ -145,8 +145,8 @@ QString PictureBox(const QString& path, Spoil spoil) {
   if (path.endsWith(QLatin1String(".jpg"))) return QStringLiteral("JPEG error #%1.").arg(JpegCode(spoil));
   // libpng's wording is its own: the box must carry the loader's message for this very file.
   try {
-    toolkit::LoadPictureFile(path);
-  } catch (const toolkit::Failure& failure) {
+    pictureloader::LoadPictureFile(path);
+  } catch (const pictureloader::Failure& failure) {
     return failure.Message().startsWith(QLatin1String("PNG error: ")) ? toolkit::ErrorBox::TextFor(failure.Message())
                                                                        : QStringLiteral("(not a PNG error)");
   }
@@ -412,8 +412,8 @@ void PlayFromAnOddFolder(bool withMissingFiles) {
   checks.That(Form1->Img19->HasPicture() != withMissingFiles, "the treasure's cross");
   if (withMissingFiles) {
     try {
-      toolkit::LoadPictureFile(folder + QStringLiteral("/cross/cross77.png"));
-    } catch (const toolkit::Failure& failure) {
+      pictureloader::LoadPictureFile(folder + QStringLiteral("/cross/cross77.png"));
+    } catch (const pictureloader::Failure& failure) {
       checks.Boxes("hovering the treasure", Since(harness, beforeCross), {toolkit::ErrorBox::TextFor(failure.Message())});
     }
   } else {
