@@ -1,5 +1,6 @@
 #include "core/GameRules.h"
 
+#include "core/MapLayout.h"
 #include "core/Roads.h"
 
 namespace game {

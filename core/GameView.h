@@ -1,5 +1,5 @@
 #pragma once
-#include "core/MapLayout.h"
+#include "core/MapTypes.h"
 #include "core/MessageKind.h"
 
 namespace game {
