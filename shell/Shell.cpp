@@ -72,8 +72,7 @@ void DestroyForms() {
   Form2 = nullptr;
   Form3 = nullptr;
   Form4 = nullptr;
-  EndAfterMessage = false;
-  WinFrameCount = 0;
+  ResetMessageWindowState();
   delete theGame;
   theGame = nullptr;
 }

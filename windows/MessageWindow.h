@@ -13,6 +13,8 @@
 extern bool EndAfterMessage;
 // Frame changes of the win animation so far; the program never resets it (tests do, between games).
 extern std::int32_t WinFrameCount;
+// For tests that play several games in one process: both back as at start.
+void ResetMessageWindowState();
 
 // The message window: announces each outcome and the end of the game.
 class TForm4 : public toolkit::Form {
