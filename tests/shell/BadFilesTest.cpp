@@ -322,7 +322,7 @@ std::vector<BadFile> AllBadFiles() {
 class BadFiles : public testing::TestWithParam<BadFile> {};
 
 TEST_P(BadFiles, ShowWhatTheyMustAndTheGameStillEnds) {
-  EXPECT_EXIT(PlayWith(GetParam()), testing::ExitedWithCode(0), "CHECKS ok\nSUMMARY messages=(1,)+4 road=");
+  EXPECT_EXIT(PlayWith(GetParam()), testing::ExitedWithCode(0), "CHECKS ok\nSUMMARY messages=(WellDone,)+Won road=");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFileEveryWay, BadFiles, testing::ValuesIn(AllBadFiles()),
@@ -373,7 +373,8 @@ void PlayFromAnotherFolder() {
 }
 
 TEST(BadFolders, StartedFromAnotherFolderTheNamesBesideTheProgramAreNotFound) {
-  EXPECT_EXIT(PlayFromAnotherFolder(), testing::ExitedWithCode(0), "CHECKS ok\nSUMMARY messages=(1,)+4 road=1");
+  EXPECT_EXIT(PlayFromAnotherFolder(), testing::ExitedWithCode(0),
+              "CHECKS ok\nSUMMARY messages=(WellDone,)+Won road=1");
 }
 
 // Blanks, Cyrillic letters and both kinds of quotes in the game's folder.
@@ -425,11 +426,13 @@ void PlayFromAnOddFolder(bool withMissingFiles) {
 }
 
 TEST(BadFolders, AFolderWithBlanksCyrillicAndQuotesLoadsEverything) {
-  EXPECT_EXIT(PlayFromAnOddFolder(false), testing::ExitedWithCode(0), "CHECKS ok\nSUMMARY messages=(1,)+4 road=1");
+  EXPECT_EXIT(PlayFromAnOddFolder(false), testing::ExitedWithCode(0),
+              "CHECKS ok\nSUMMARY messages=(WellDone,)+Won road=1");
 }
 
 TEST(BadFolders, MessagesCarryAFolderWithBlanksCyrillicAndQuotesExactly) {
-  EXPECT_EXIT(PlayFromAnOddFolder(true), testing::ExitedWithCode(0), "CHECKS ok\nSUMMARY messages=(1,)+4 road=1");
+  EXPECT_EXIT(PlayFromAnOddFolder(true), testing::ExitedWithCode(0),
+              "CHECKS ok\nSUMMARY messages=(WellDone,)+Won road=1");
 }
 
 }  // namespace
