@@ -72,13 +72,14 @@ void DestroyForms() {
   Form2 = nullptr;
   Form3 = nullptr;
   Form4 = nullptr;
-  EndAfterMessage = false;
-  WinFrameCount = 0;
+  ResetMessageWindowState();
   delete theGame;
   theGame = nullptr;
 }
 
 toolkit::Application* StartApplication(char* programPath) {
+  // The game's start-up has always seeded its one generator. Every draw today reseeds it first (ChooseVariant), so
+  // this seed decides nothing; it stays so that a draw which does not reseed never starts from the fixed state.
   game::ProgramRandom().SeedFromClock();
   // The game takes nothing from its command line: Qt sees the program's path alone.
   static int argc = 1;

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "sound/SoundFile.h"
-#include "toolkit/ProgramFolder.h"
+#include "toolkit/GameFiles.h"
 
 namespace toolkit {
 
@@ -43,7 +43,7 @@ AudioDecoder::AudioDecoder() = default;
 
 AudioDecoder::~AudioDecoder() { Release(); }
 
-QString AudioDecoder::LibraryPath() { return ExecutableFolder() + QStringLiteral("/" GAME_SOUND_LIBRARY); }
+QString AudioDecoder::LibraryPath() { return ProgramFolderFile(QStringLiteral(GAME_SOUND_LIBRARY)); }
 
 void AudioDecoder::Release() {
   if (isOpen()) close();
