@@ -10,180 +10,202 @@ namespace {
 
 constexpr const char* kRoad1Texts[3][kVariantsPerStep] = {
     {  // step 1
-        "I ____ for this company since 2015. Before that, I ____ in a bank for six years. At the moment I ____ Spanish for a new project in Madrid.",
-        "Sorry, Mark can`t come to the phone. He ____ a shower. He ____ a bad cold, and he ____ to stay at home today.",
+        // Tests since 2015 with the present perfect continuous against the present simple; the two verbs of the
+        // finished years before it decide together, the past simple against the present perfect.
+        "I ____ for this company since 2015. Before that, I ____ in a bank for six years and ____ Spanish in the evenings.",
+        // Tests a number done so far (twenty emails) with the present perfect against its continuous; usually and today
+        // decide together, the present simple against the present continuous.
+        "Anna usually ____ from home, but today she ____ at the office. She ____ twenty emails since breakfast.",
+        // Tests what is going on now (present continuous) and a result just reached (present perfect with just).
         "-What ____? -Nothing. I ____ my lunch.",
-        "My brother ____ my things without asking. Last week he ____ my bike, and right now he ____ my laptop.",
+        // Tests want, which is never continuous; having a shower (an action) and having a cold (a state) decide
+        // together.
+        "Sorry, Mark can`t come to the phone. He ____ a shower. He ____ a bad cold, and he ____ to stay at home today.",
     },
     {  // step 2
-        "By the time we ____ at the station, the last train ____. It was too late to find a taxi, so we ____ the night in a small hotel.",
+        // Tests dinner cooked before I came home with the past perfect against the present perfect; the two single
+        // events of the story decide together, the past simple against the past continuous.
+        "When I ____ home last night, my mother ____ dinner already. We ____ down to eat at once.",
+        // Tests while with the past continuous for the action under way; the other two verbs decide together: the story
+        // is past, so neither is present perfect.
+        "While I ____ breakfast, the phone ____. I talked for an hour, and when I came back, my coffee ____ cold.",
+        // Tests suddenly with the past simple for the short event against the past continuous; the rain and the waiting
+        // decide together as its background, the past continuous against the past simple.
+        "It ____ hard when I left the office. I ____ for a taxi when suddenly somebody ____ my name.",
+        // Tests since he moved away with the present perfect (no fishing from then up to now) against the past perfect;
+        // the grandfather's habit and the states of those years decide together, would and the past simple against the
+        // past continuous.
         "When I was little, my grandfather ____ me fishing every Sunday. He ____ quiet spots far from the village, and I ____ those mornings. I ____ since he moved away to the coast.",
-        "It ____ hard when I left the office. I ____ for a taxi when suddenly I ____ somebody call my name.",
-        "I ____ Tom at the station yesterday. I ____ him for years, so at first I ____ who he was.",
     },
     {  // step 3
-        "We ____ the kitchen this weekend, so we bought some paint yesterday. If you want to help, I ____ you an old shirt, because this paint ____ off clothes.",
+        // Tests a plan made before (the paint is bought) with going to against the present simple; the two verbs of the
+        // if-sentence decide together, will in the main clause and the present after if.
+        "We ____ the kitchen this weekend. We bought the paint yesterday. If you ____ to help, I ____ lunch for everybody.",
+        // Tests by then ... already with the future perfect against the future simple; the two verbs around as soon as
+        // decide together, will in the main clause and the present after it.
         "I ____ you tomorrow as soon as I ____ home. By then I ____ the report already.",
+        // Tests this time next week with the future continuous against the future simple; since January and already
+        // decide together, reaching up to now rather than to a past moment.
         "This time next week we ____ on a beach in Spain. We ____ for this holiday since January, and we ____ the hotel already.",
+        // Tests two short events (past simple) and the background they break into (past continuous).
         "Suddenly, he ____ a noise, then he ____ two bright lights on the road ahead. A car ____ towards him.",
     },
 };
 
 constexpr const char* kRoad1Options[3][kVariantsPerStep][4] = {
     {  // step 1
-        {"work; have worked; learn", "have been working; worked; am learning",
-         "work; worked; am learning", "have been working; have worked; learn"},
-        {"has; is having; wants", "is having; has; is wanting",
-         "has; is having; is wanting", "is having; has; wants"},
+        {"work; worked; studied", "have been working; worked; studied", "have been working; have worked; have studied",
+         "work; have worked; have studied"},
+        {"works; is working; has been writing", "is working; works; has written", "is working; works; has been writing",
+         "works; is working; has written"},
         {"are you doing; have just finished", "do you do; `am just finishing",
          "have you been done; have just been finishing", "are you doing; just finish"},
-        {"was always taking; took; is using", "is always taking; has taken; uses",
-         "is always taking; took; is using", "was always taking; has taken; uses"},
+        {"is having; has; is wanting", "has; is having; wants", "has; is having; is wanting", "is having; has; wants"},
     },
     {  // step 2
-        {"had arrived; left; had spent", "arrived; left; spent",
-         "arrived; had left; spent", "had arrived; had left; had spent"},
-        {"would take; preferred; loved; haven`t been fishing",
-         "was taking; preferred; loved; haven`t been fishing",
-         "was taking; was preferring; would love; hadn`t been fishing",
-         "would take; was preferring; would love; hadn`t been fishing"},
-        {"was raining; waited; heard", "rained; was waiting; was hearing",
-         "rained; waited; was hearing", "was raining; was waiting; heard"},
-        {"had met; haven`t seen; wasn`t knowing", "met; hadn`t seen; didn`t know",
-         "met; haven`t seen; didn`t know", "had met; hadn`t seen; wasn`t knowing"},
+        {"got; had cooked; sat", "got; has cooked; sat", "was getting; had cooked; were sitting",
+         "was getting; has cooked; were sitting"},
+        {"had been having; rang; had gone", "was having; has rung; has gone", "was having; rang; had gone",
+         "have been having; has rung; has gone"},
+        {"was raining; was waiting; was calling", "rained; waited; called", "rained; waited; was calling",
+         "was raining; was waiting; called"},
+        {"would take; preferred; loved; hadn`t been fishing", "would take; preferred; loved; haven`t been fishing",
+         "was taking; would prefer; would love; haven`t been fishing",
+         "was taking; was preferring; would love; hadn`t been fishing"},
     },
     {  // step 3
-        {"paint; will find; is never coming", "paint; am going to find; is never coming",
-         "are going to paint; am going to find; never comes", "are going to paint; will find; never comes"},
-        {"call; will get; will finish", "will call; get; will have finished",
-         "call; will get; will have finished", "will call; get; will finish"},
-        {"will be lying; have been saving; have booked", "will be lying; had been saving; had booked",
-         "will lie; are saving; had booked", "will lie; have been saving; have booked"},
-        {"hears; has seen; headed", "is hearing; had seen; had headed",
-         "heard; saw; was heading", "was hearing; was seeing; has headed"},
+        {"are going to paint; come; will make", "paint; come; will make", "are going to paint; will come; make",
+         "paint; will come; make"},
+        {"will call; get; will finish", "call; will get; will have finished", "will call; get; will have finished",
+         "call; will get; will finish"},
+        {"will lie; have been saving; have booked", "will be lying; have been saving; have booked",
+         "will be lying; had been saving; had booked", "will lie; had been saving; had booked"},
+        {"hears; has seen; headed", "is hearing; had seen; had headed", "heard; saw; was heading",
+         "was hearing; was seeing; has headed"},
     },
 };
 
 constexpr std::int32_t kRoad1Right[3][kVariantsPerStep] = {
-    {2, 4, 1, 3},  // step 1
-    {3, 1, 4, 2},  // step 2
-    {4, 2, 1, 3},  // step 3
+    {2, 4, 1, 4},  // step 1
+    {1, 3, 4, 2},  // step 2
+    {1, 3, 2, 3},  // step 3
 };
 
 constexpr const char* kRoad2Texts[5][kVariantsPerStep] = {
     {  // step 1
         "Excuse me, I ____ for the bus station, but I ____ which way to go.",
-        "We ____ dinner when the lights suddenly ____ out, so we finished it by candlelight.",
+        "While I ____ for the bus, my phone ____ out of my pocket.",
+        "I ____ Tom in town yesterday, but he ____ me.",
         "I ____ of selling my car, but my wife ____ it`s a bad idea.",
-        "I ____ this novel for two weeks, but I ____ only half of it so far.",
     },
     {  // step 2
-        "This time yesterday we ____ over the mountains, and the children ____ to sit still.",
-        "Next month I ____ at this school for twenty years, but I ____ to retire yet, because I still love my work with the children.",
-        "When I was at school, my mother ____ me up at seven every morning, but I ____ getting up early.",
         "She ____ all morning, so her eyes ____ red.",
+        "I ____ my homework yet, so I can`t go out.I ____ on it all evening.",
+        "We ____ each other since we ____ six years old.",
+        "I ____ this novel for two weeks, but I ____ only half of it so far.",
     },
     {  // step 3
         "Somebody ____ at the door. Stay there, I ____ it.",
-        "By the time I ____ to the party, most of the guests ____ home.",
-        "We ____ each other since we ____ six years old.",
-        "When we got to the stadium, the match ____, so we ____ the first goal.",
+        "I ____ you a message when my plane ____ in Rome.",
+        "If I ____ Sam tomorrow, I ____ him the news.",
+        "Please be quiet! The children ____. They ____ to bed an hour ago.",
     },
     {  // step 4
         "There ____ an old cinema near our house, but they ____ it down last year.",
-        "Call me after six, because by then I ____ my meeting and I ____ more time.",
+        "When we got to the stadium, the match ____, so we ____ the first goal.",
         "We moved here in December.I ____ a lot of new friends since then, and now I ____ to a local football club.",
-        "I ____ in this town all my life, and I ____ it to any big city.",
+        "We ____ dinner when the lights suddenly ____ out, so we finished it by candlelight.",
     },
     {  // step 5
-        "Every summer my grandparents ____ to the seaside, but this year they ____ at home.",
+        "Next month I ____ at this school for twenty years, but I ____ to retire yet, because I still love my work with the children.",
         "When the taxi finally ____, we ____ in the rain for forty minutes.",
-        "Please be quiet! The children ____. They ____ to bed an hour ago.",
-        "I ____ my homework yet, so I can`t go out.I ____ on it all evening.",
+        "Call me after six, because by then I ____ my meeting and I ____ more time.",
+        "This time tomorrow I ____ to New York, so I ____ any calls.",
     },
 };
 
 constexpr const char* kRoad2Options[5][kVariantsPerStep][4] = {
     {  // step 1
-        {"look; don`t know", "am looking; am not knowing", "am looking; don`t know", "look; am not knowing"},
-        {"were having; went", "had; were going", "were having; were going", "had; went"},
-        {"think; is thinking", "am thinking; is thinking", "think; thinks", "am thinking; thinks"},
-        {"`am reading; have been reading", "have been reading; have read",
-         "have read; have been reading", "read; have read"},
+        {"look; don`t know", "`am looking; am not knowing", "`am looking; don`t know", "look; am not knowing"},
+        {"was running; fell", "was running; was falling", "had been running; fell", "had been running; was falling"},
+        {"have seen; didn`t see", "saw; hasn`t seen", "had seen; hasn`t seen", "saw; didn`t see"},
+        {"think; is thinking", "am thinking; thinks", "am thinking; is thinking", "think; thinks"},
     },
     {  // step 2
-        {"flew; didn`t want", "were flying; didn`t want", "were flying; weren`t wanting", "flew; weren`t wanting"},
-        {"have been teaching; am not wanting", "`am teaching; am not wanting",
-         "will be teaching; don`t want", "will have been teaching; don`t want"},
-        {"would wake; hated", "was waking; hated", "would wake; would hate", "was waking; would hate"},
-        {"is crying; are", "has been crying; were", "has been crying; are", "is crying; were"},
+        {"is crying; are", "has been crying; are", "has been crying; were", "is crying; have been"},
+        {"hadn`t finished; work", "haven`t finished; work", "haven`t finished; have been working",
+         "hadn`t finished; have been working"},
+        {"have known; were", "know; have been", "have known; have been", "know; were"},
+        {"am reading; have been reading", "have read; have been reading", "read; have read ",
+         "have been reading; have read"},
     },
     {  // step 3
-        {"is knocking; will get", "knocks; am going to get", "is knocking; am going to get", "knocks; will get"},
-        {"had got; went", "got; had gone", "was getting; had gone", "got; went "},
-        {"know; have been", "have known; have been", "have known; were", "know; were"},
-        {"started; have missed", "had started; have missed", "started; missed", "had started; missed"},
+        {"knocks; will get", "is knocking; am going to get", "knocks; get", "is knocking; will get"},
+        {"will send; will land", "will send; lands", "would send; lands", "would send; will land"},
+        {"will see; will tell", "see; would tell", "see; will tell", "will see; would tell"},
+        {"are sleeping; went", "sleep; had gone", "are sleeping; had gone", "sleep; went"},
     },
     {  // step 4
-        {"would be; pulled", "used to be; had pulled", "would be; had pulled", "used to be; pulled"},
-        {"have finished; will be having", "will have finished; will be having",
-         "will have finished; will have", "have finished; will have"},
+        {"used to be; pulled", "used to be; have pulled", "would be; had pulled", "would be; have pulled"},
+        {"started; have missed", "had started; have missed", "started; missed", "had started; missed"},
         {"made; belong", "have made; belong", "have made; am belonging", "made; am belonging"},
-        {"have lived; prefer", "am living; am preferring", "am living; prefer", "have lived; am preferring"},
+        {"had; were going", "were having; were going", "were having; went", "had; went"},
     },
     {  // step 5
-        {"are going; stay", "go; stay", "are going; are staying", "go; are staying"},
-        {"arrived; had been standing", "had arrived; were standing",
-         "arrived; were standing", "had arrived; had been standing"},
-        {"sleep; had gone", "are sleeping; had gone", "are sleeping; went", "sleep; went"},
-        {"hadn`t finished; work", "haven`t finished; have been working",
-         "haven`t finished; work", "hadn`t finished; have been working"},
+        {"will be teaching; don`t want", "have been teaching; didn`t want", "will have been teaching; don`t want",
+         "will teach; didn`t want"},
+        {"arrived; had been standing", "had arrived; had been standing", "arrived; were standing",
+         "had arrived; were standing"},
+        {"have finished; will have", "will have finished; will have", "will have finished; have",
+         "have finished; will be having"},
+        {"will fly; won`t answer", "will be flying; don`t answer", "will fly; don`t answer",
+         "will be flying; won`t answer"},
     },
 };
 
 constexpr std::int32_t kRoad2Right[5][kVariantsPerStep] = {
     {3, 1, 4, 2},  // step 1
-    {2, 4, 1, 3},  // step 2
-    {1, 2, 3, 4},  // step 3
-    {4, 3, 2, 1},  // step 4
-    {4, 1, 3, 2},  // step 5
+    {2, 3, 1, 4},  // step 2
+    {4, 2, 3, 1},  // step 3
+    {1, 4, 2, 3},  // step 4
+    {3, 1, 2, 4},  // step 5
 };
 
 constexpr const char* kRoad3Texts[7][kVariantsPerStep] = {
     {  // step 1
-        "- Why are you so tired? - I ____ in the garden all morning.",
-        "- Where is Tom? - He ____ to the shop. He will be back soon.",
-        "- You look happy. What ____ about? - My holiday in Greece.",
+        "- Have you ever been to Italy? - Yes, I ____ to Rome two years ago.",
+        "- Where`s my tea? - I ____ it. Here you are.",
+        "- Is this car new? - No, I ____ it since 2019.",
         "- Is Ann at home? - No, she ____ an hour ago. ",
     },
     {  // step 2
-        "- This bag is so heavy! - Give it to me. I ____ it for you.",
+        "- Are you free on Saturday? - No, I ____ my parents. I`ve already got the tickets.",
+        "- Look at those black clouds! - Yes, it ____ any minute.",
+        "- Do you think the exam will be hard? - No, I think you ____ it easily.",
         "- Did Ann come to the party? - No. She promised she ____, but she didn`t.",
-        "- Can we go out now? - Not yet. Let`s wait until the rain ____.",
-        "- Have you seen Anna this week? - Yes, I ____ her on Monday.",
     },
     {  // step 3
-        "- Why are you so excited? - It`s the first time I ____ snow!",
-        "- You didn`t call me last night! - Sorry, I ____ you, but I fell asleep.",
+        "- You look happy. What ____ about? - My holiday in Greece.",
+        "- What does your sister do? - She ____ in a bank, but this week she`s on holiday.",
         "- What time does the play start? - I think it ____ at 8 o`clock.",
         "- Jim got married last month. - Really? I ____ that.",
     },
     {  // step 4
         "- How long ____ for the bus? - Half an hour, and it still isn`t here.",
         "- When ____ that jacket? - Last week, in the sale.",
-        "- Do you have any hobbies? - Yes, I ___ football twice a week.",
-        "- Why ____ to the meeting yesterday? - I was ill.",
+        "- Why ___ to the meeting yesterday? - I was ill.",
+        "- Do you have any hobbies? - Yes, I ____ football twice a week.",
     },
     {  // step 5
         "- Why didn`t you answer the phone? - Sorry, I ____ the car when you called.",
+        "- Why are you on crutches? - I ____ my leg while I was skiing.",
         "- Did you see Kate at the party? - No, by the time I arrived, she ____ home.",
-        "As a child, I ____ a dog called Rex, but now I have a cat.",
         "- Did you get caught in the storm? - Yes, I ____ home when it began, so I had to stop.",
     },
     {  // step 6
-        "- How long have you known your wife? - We ____ at university twelve years ago.",
         "- Can I use your car tonight? - Again? You ____ it three times this week!",
         "- What was your grandfather like? - Very kind. Every evening he ____ me a story.",
+        "As a child, I ____ a dog called Rex, but now I have a cat.",
         "- Have you eaten anything today? - Yes, I ____ a sandwich at twelve and then went out.",
     },
     {  // step 7
@@ -196,57 +218,57 @@ constexpr const char* kRoad3Texts[7][kVariantsPerStep] = {
 
 constexpr const char* kRoad3Options[7][kVariantsPerStep][4] = {
     {  // step 1
-        {"`am working", "had been working", "have been working", "work"},
-        {"has gone", "has been", "goes", "had gone"},
-        {"do you think", "are you thinking", "have you thought", "did you think"},
-        {"has left", "was leaving", "had left", "left"},
+        {"went", "have been", "have gone", "had gone"},
+        {"am just making", "had just made", "was just making", "have just made"},
+        {"have", "am having", "have had", "have been having"},
+        {"has left", "left", "was leaving", "had left"},
     },
     {  // step 2
-        {"am going to carry", "will carry", "will be carrying", "carry"},
-        {"will come", "had come", "came", "would come"},
-        {"stops", "will stop", "is stopping", "won`t stop"},
-        {"have seen", "had seen", "saw", "was seeing "},
+        {"will visit", "`am visiting", "visit", "would visit"},
+        {"is raining", "rains", "was going to rain", "is going to rain"},
+        {"will pass", "pass", "are passing", "will be passing"},
+        {"will come", "had come", "would come", "came"},
     },
     {  // step 3
-        {"see", "had seen", "was seeing", "have seen"},
-        {"was going to call", "am going to call", "would call", "was calling"},
+        {"do you think", "have you thought", "are you thinking", "did you think"},
+        {"is working", "was working", "worked", "works"},
         {"has been starting", "starts", "has started", "is starting"},
-        {"don`t know", "haven`t known", "didn`t know", "wasn`t knowing"},
+        {"didn`t know", "don`t know ", "haven`t known", "wasn`t knowing"},
     },
     {  // step 4
-        {"are you waiting", "have you been waiting", "were you waiting", "had you been waiting"},
-        {"have you bought", "do you buy", "had you bought", "did you buy"},
-        {"play", "am playing", "used to play", "played"},
-        {"haven`t you come", "weren`t you coming", "didn`t you come", "hadn`t you come"},
+        {"are you waiting", "were you waiting", "do you wait", "have you been waiting"},
+        {"did you buy", "have you bought", "do you buy", "had you bought"},
+        {"haven`t you come", "didn`t you come", "weren`t you coming", "hadn`t you come"},
+        {"am playing", "used to play", "play", "played"},
     },
     {  // step 5
-        {"washed", "was washing", "had washed", "have been washing"},
-        {"has gone", "went", "had gone", "had been"},
-        {"used to have", "would have", "was having", "have had"},
-        {"drove", "had driven", "have been driving", "was driving"},
+        {"washed", "had washed", "was washing", "have been washing"},
+        {"have broken", "broke", "was breaking", "had broken"},
+        {"has gone", "had been", "has been", "had gone"},
+        {"was driving", "drove", "had driven", "have been driving"},
     },
     {  // step 6
-        {"have met", "met", "had met", "were meeting"},
         {"have borrowed", "have been borrowing", "are borrowing", "had borrowed"},
-        {"was telling", "has told", "had told", "would tell"},
-        {"have eaten", "was having", "had", "had eaten"},
+        {"has told", "had told", "would tell", "tells"},
+        {"would have", "was having", "have had", "used to have"},
+        {"have eaten", "had", "was having", "had eaten"},
     },
     {  // step 7
-        {"was looking", "have been looking", "looked", "had been looking"},
-        {"will sleep", "will be sleeping", "am sleeping", "will have slept"},
-        {"will have left", "has left", "will leave", "had left"},
-        {"will live", "have been living", "will have lived", "had lived"},
+        {"was looking", "had been looking", "have been looking", "looked"},
+        {"will be sleeping", "will sleep", "am sleeping", "will have slept"},
+        {"will leave", "is going to leave", "will have left", "is leaving"},
+        {"will live", "have been living", "had lived", "will have lived"},
     },
 };
 
 constexpr std::int32_t kRoad3Right[7][kVariantsPerStep] = {
-    {3, 1, 2, 4},  // step 1
+    {1, 4, 3, 2},  // step 1
     {2, 4, 1, 3},  // step 2
-    {4, 1, 2, 3},  // step 3
-    {2, 4, 1, 3},  // step 4
-    {2, 3, 1, 4},  // step 5
-    {2, 1, 4, 3},  // step 6
-    {4, 2, 1, 3},  // step 7
+    {3, 4, 2, 1},  // step 3
+    {4, 1, 2, 3},  // step 4
+    {3, 2, 4, 1},  // step 5
+    {1, 3, 4, 2},  // step 6
+    {2, 1, 3, 4},  // step 7
 };
 
 template <int Steps>

@@ -5,13 +5,19 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdio>
+#include <initializer_list>
+#include <iostream>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/Roads.h"
+#include "tests/core/GuessingStrategies.h"
+#include "tests/core/OptionText.h"
 
 namespace game {
 namespace {
@@ -50,17 +56,6 @@ std::vector<Gap> GapsOf(std::string_view text) {
     i = end;
   }
   return gaps;
-}
-
-std::vector<std::string> FillInsOf(std::string_view option) {
-  std::vector<std::string> fillIns;
-  std::size_t start = 0;
-  for (std::size_t separator; (separator = option.find("; ", start)) != std::string_view::npos;
-       start = separator + 2) {
-    fillIns.emplace_back(option.substr(start, separator - start));
-  }
-  fillIns.emplace_back(option.substr(start));
-  return fillIns;
 }
 
 // A gap opens a sentence at the start of a dialogue turn or after a full stop, question or exclamation mark.
@@ -127,27 +122,6 @@ std::vector<BankEntry> EntriesToJudge() {
   return entries;
 }
 
-// An option shown with a trailing space reads the same as one without.
-std::string_view Shown(std::string_view option) {
-  while (!option.empty() && option.back() == ' ') option.remove_suffix(1);
-  return option;
-}
-
-std::vector<std::string> WordsOf(std::string_view s) {
-  std::vector<std::string> words;
-  std::string word;
-  for (char c : s) {
-    if (std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '`') {
-      word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    } else if (!word.empty()) {
-      words.push_back(std::move(word));
-      word.clear();
-    }
-  }
-  if (!word.empty()) words.push_back(std::move(word));
-  return words;
-}
-
 // "will", "won`t" and the short "`ll" all mark the will-future.
 bool HasWill(std::string_view option) {
   for (const std::string& w : WordsOf(option)) {
@@ -157,25 +131,6 @@ bool HasWill(std::string_view option) {
 }
 
 std::string_view Key(const QuestionEntry& entry) { return entry.Options[entry.CorrectOption - 1]; }
-
-// A learner who picks, gap by gap, the fill-in most options share lands on the option that scores highest here.
-std::array<int, 4> SharedFillIns(const std::array<const char*, 4>& options) {
-  std::array<std::vector<std::string>, 4> fillIns;
-  for (int o = 0; o < 4; ++o) {
-    fillIns[o] = FillInsOf(options[o]);
-    for (std::string& f : fillIns[o]) f = std::string(Shown(f));
-  }
-  std::array<int, 4> shared{};
-  for (int o = 0; o < 4; ++o) {
-    for (int other = 0; other < 4; ++other) {
-      if (other == o) continue;
-      for (std::size_t gap = 0; gap < std::min(fillIns[o].size(), fillIns[other].size()); ++gap) {
-        if (fillIns[o][gap] == fillIns[other][gap]) ++shared[o];
-      }
-    }
-  }
-  return shared;
-}
 
 // A tie at the top leaves that learner guessing, so only a lone top score gives the right option away.
 bool KeyWinsByMajority(const std::array<const char*, 4>& options, int right) {
@@ -650,6 +605,195 @@ TEST(QuestionBankTest, EachOptionNumberIsTheRightOneEquallyOftenOnEveryRoad) {
     }
     const int share = StepsOfRoad(road) * kVariantsPerStep / 4;
     EXPECT_EQ(timesRight, (std::map<int, int>{{1, share}, {2, share}, {3, share}, {4, share}}));
+  }
+}
+
+// The entries a player meets: the variants drawn, the three entries the game has always asked left out.
+std::vector<BankEntry> EntriesAsked() {
+  std::vector<BankEntry> entries = EntriesToJudge();
+  std::erase_if(entries, [](const BankEntry& e) { return e.variant == kVariantsPerStep; });
+  return entries;
+}
+
+std::string ShortName(const BankEntry& e) {
+  return std::to_string(e.road) + "-" + std::to_string(e.step) + "-" + std::to_string(e.variant);
+}
+
+GuessingStrategy StrategyNamed(std::string_view name) {
+  for (GuessingStrategy& s : GuessingStrategies()) {
+    if (s.name == name) return s;
+  }
+  throw std::invalid_argument(std::string(name));
+}
+
+std::string Percent(double share) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.1f", 100 * share);
+  return text;
+}
+
+TEST(QuestionBankTest, EachGuessingStrategyGivesTheOptionsTheChancesAStudentWouldHave) {
+  const struct {
+    const char* strategy;
+    const char* text;
+    std::array<const char*, 4> options;
+    Chances chances;
+  } cases[] = {
+      // Every wrong option changes one word of the first: it sits at the centre.
+      {"the most words shared with the others", "- Where is Tom? - He ____ to the shop.",
+       {"has gone", "has been", "goes", "had gone"}, {1, 0, 0, 0}},
+      {"the fewest words shared with the others", "- Where is Tom? - He ____ to the shop.",
+       {"has gone", "has been", "goes", "had gone"}, {0, 0, 1, 0}},
+      {"the longest", "", {"has gone", "has been", "goes", "had gone"}, {1.0 / 3, 1.0 / 3, 0, 1.0 / 3}},
+      {"the shortest", "", {"has gone", "has been", "goes", "had gone "}, {0, 0, 1, 0}},
+      // "goes" is dropped, and two of the three equal lengths are kept.
+      {"the middle length", "", {"has gone", "has been", "goes", "had gone"}, {1.0 / 3, 1.0 / 3, 0, 1.0 / 3}},
+      {"the middle length", "", {"ab", "abc", "abcd", "abcde"}, {0, 0.5, 0.5, 0}},
+      {"the most words", "", {"will have been living", "lived", "will live", "has lived"}, {1, 0, 0, 0}},
+      // Four words, one, two and two: the one-word and the four-word options are dropped.
+      {"the middle number of words", "", {"will have been living", "lived", "will live", "has lived"},
+       {0, 0, 0.5, 0.5}},
+      // Shared words: "has gone" 2, "has been" 1, "goes" 0, "had gone" 1.
+      {"the middle in words shared", "", {"has gone", "has been", "goes", "had gone"}, {0, 0.5, 0, 0.5}},
+      {"the fewest words", "", {"will have been living", "lived", "will live", "lives"}, {0, 0.5, 0, 0.5}},
+      {"the most words of the text echoed", "- Have you seen Anna? - Yes, I ____ her on Monday.",
+       {"have seen", "had seen", "saw", "was seeing"}, {1, 0, 0, 0}},
+      {"the fewest words of the text echoed", "- Have you seen Anna? - Yes, I ____ her on Monday.",
+       {"have seen", "had seen", "saw", "was seeing"}, {0, 0, 0.5, 0.5}},
+      {"`am and stative -ing struck out", "I ____ this book.",
+       {"`am reading", "am knowing", "know", "is belonging"}, {0, 0, 1, 0}},
+      {"`am and stative -ing struck out", "I ____ it.", {"`am liking", "am wanting", "is preferring", "`am owning"},
+       {0.25, 0.25, 0.25, 0.25}},
+      {"option 3", "", {"a", "b", "c", "d"}, {0, 0, 1, 0}},
+      {"not option 3", "", {"a", "b", "c", "d"}, {1.0 / 3, 1.0 / 3, 0, 1.0 / 3}},
+      {"not the longest", "", {"has gone", "has been", "goes", "had gone"}, {0, 0, 1, 0}},
+      // The two of the middle length are struck out, and the longest and the shortest are left.
+      {"not the middle length", "", {"ab", "abc", "abcd", "abcde"}, {0.5, 0, 0, 0.5}},
+      // Gap 1 splits two and two, gap 2 three ways: "had" stands twice, "has" and "have" once each.
+      {"the majority fill-in of each gap", "",
+       {"is; had", "is; has", "was; had", "was; have"}, {0.5, 0, 0.5, 0}},
+      {"the minority fill-in of each gap", "",
+       {"is; had", "is; has", "was; had", "was; have"}, {0, 0.5, 0, 0.5}},
+      {"the most fill-ins shared", "", {"is; had", "is; has", "was; had", "was; have"}, {0.5, 0, 0.5, 0}},
+      {"the fewest fill-ins shared", "", {"is; had", "is; has", "was; had", "was; have"}, {0, 0.5, 0, 0.5}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.strategy) + ": " + Join(Places(c.options.begin(), c.options.end())));
+    const Chances chances = StrategyNamed(c.strategy).choose({c.text, c.options, 1});
+    for (int o = 0; o < 4; ++o) EXPECT_NEAR(chances[o], c.chances[o], 1e-9) << "option " << o + 1;
+  }
+}
+
+// A student who knows no tense, playing the entries players meet, should do little better than a blind guess (25 %):
+// at most 30 % over the whole bank, 35 % on the fewer entries of one road.
+TEST(QuestionBankTest, NoWayOfGuessingWithoutTheTensesBeatsChanceByMuch) {
+  const std::vector<BankEntry> asked = EntriesAsked();
+  const struct {
+    std::string scope;
+    int road;
+    double ceiling;
+  } scopes[] = {{"all roads", 0, 0.30}, {"road 1", 1, 0.35}, {"road 2", 2, 0.35}, {"road 3", 3, 0.35}};
+  std::string table = "expected score, %                              all  road 1  road 2  road 3\n";
+  for (const GuessingStrategy& strategy : GuessingStrategies()) {
+    std::string row = strategy.name;
+    row.resize(std::max<std::size_t>(row.size(), 44), ' ');
+    for (const auto& scope : scopes) {
+      double score = 0;
+      int entries = 0;
+      Places certain;
+      for (const BankEntry& e : asked) {
+        if (scope.road != 0 && e.road != scope.road) continue;
+        const double chance = strategy.choose(*e.entry)[e.entry->CorrectOption - 1];
+        score += chance;
+        ++entries;
+        if (chance > 1 - 1e-9) certain.push_back(ShortName(e));
+      }
+      score /= entries;
+      const std::string cell = Percent(score);
+      row += std::string(8 - std::min<std::size_t>(cell.size(), 7), ' ') + cell;
+      EXPECT_LE(score, scope.ceiling) << '"' << strategy.name << "\" scores " << Percent(score) << " % over "
+                                      << scope.scope << ", the right option for certain in "
+                                      << (certain.empty() ? "no entry" : Join(certain));
+    }
+    table += row + "\n";
+  }
+  std::cout << table;
+}
+
+// The form of a fill-in, told by its auxiliaries; an empty name for what is none of the twelve (going to, used to,
+// would) or a bare form whose tense its spelling does not show.
+std::string FormOf(std::string_view fillIn) {
+  static const std::set<std::string> besides = {"i",    "you",     "he",    "she",   "it",    "we",
+                                                "they", "just",    "already", "never", "ever", "always"};
+  std::vector<std::string> w = WordsOf(fillIn);
+  std::erase_if(w, [](const std::string& word) { return besides.count(word) > 0; });
+  if (w.empty()) return "";
+  const auto in = [](const std::string& word, std::initializer_list<const char*> list) {
+    return std::any_of(list.begin(), list.end(), [&](const char* item) { return word == item; });
+  };
+  const auto ing = [&](std::size_t i) { return i < w.size() && w[i].size() > 4 && w[i].ends_with("ing"); };
+  const auto is = [&](std::size_t i, const char* word) { return i < w.size() && w[i] == word; };
+  if (in(w[0], {"will", "won`t"})) {
+    if (is(1, "have")) return is(2, "been") && ing(3) ? "future perfect continuous" : "future perfect";
+    return is(1, "be") && ing(2) ? "future continuous" : "future simple";
+  }
+  if (in(w[0], {"had", "hadn`t"}) && w.size() > 1) {
+    return is(1, "been") && ing(2) ? "past perfect continuous" : "past perfect";
+  }
+  if (in(w[0], {"have", "has", "haven`t", "hasn`t"}) && w.size() > 1) {
+    return is(1, "been") && ing(2) ? "present perfect continuous" : "present perfect";
+  }
+  if (in(w[0], {"was", "were", "wasn`t", "weren`t"}) && ing(1)) return "past continuous";
+  if (in(w[0], {"am", "`am", "is", "are", "isn`t", "aren`t"}) && ing(1) && !is(1, "going")) return "present continuous";
+  if (in(w[0], {"did", "didn`t"})) return "past simple";
+  if (in(w[0], {"do", "does", "don`t", "doesn`t"})) return "present simple";
+  if (w.size() == 1 && w[0].ends_with("ed")) return "past simple";
+  if (w.size() == 1 && w[0].ends_with("s") && !in(w[0], {"was", "has", "is"})) return "present simple";
+  return "";
+}
+
+TEST(QuestionBankTest, TheFormOfAFillInIsToldByItsAuxiliaries) {
+  const struct {
+    const char* fillIn;
+    const char* form;
+  } cases[] = {
+      {"will have been teaching", "future perfect continuous"}, {"will have left", "future perfect"},
+      {"will be lying", "future continuous"},                   {"won`t answer", "future simple"},
+      {"had been standing", "past perfect continuous"},         {"hadn`t seen", "past perfect"},
+      {"have you been waiting", "present perfect continuous"},  {"have just made", "present perfect"},
+      {"was having", "past continuous"},                        {"`am visiting", "present continuous"},
+      {"didn`t you come", "past simple"},                       {"missed", "past simple"},
+      {"don`t know", "present simple"},                         {"works", "present simple"},
+      {"is going to rain", ""},                                 {"used to have", ""},
+      {"had", ""},                                              {"was", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormOf(c.fillIn), c.form) << '"' << c.fillIn << '"';
+}
+
+// Whichever variants come up, the bank as a whole asks every form: the simple, continuous, perfect and perfect
+// continuous of the present, the past and the future.
+TEST(QuestionBankTest, TheRightOptionsOfTheVariantsDrawnTakeAllTwelveForms) {
+  std::set<std::string> missing;
+  for (const char* time : {"present", "past", "future"}) {
+    for (const char* aspect : {" simple", " continuous", " perfect", " perfect continuous"}) {
+      missing.insert(std::string(time) + aspect);
+    }
+  }
+  for (const BankEntry& e : AllEntries()) {
+    if (e.variant == kVariantsPerStep) continue;
+    for (const std::string& fillIn : FillInsOf(Shown(Key(*e.entry)))) missing.erase(FormOf(fillIn));
+  }
+  EXPECT_TRUE(missing.empty()) << Join(Places(missing.begin(), missing.end()));
+}
+
+TEST(QuestionBankTest, EachOptionNumberIsTheRightOneElevenOrTwelveTimesInTheVariantsDrawn) {
+  std::map<int, int> timesRight;
+  for (const BankEntry& e : AllEntries()) {
+    if (e.variant < kVariantsPerStep) ++timesRight[e.entry->CorrectOption];
+  }
+  for (int option = 1; option <= 4; ++option) {
+    EXPECT_GE(timesRight[option], 11) << "option " << option;
+    EXPECT_LE(timesRight[option], 12) << "option " << option;
   }
 }
 
