@@ -9,12 +9,14 @@
 #include "toolkit/Application.h"
 #include "toolkit/EndProgram.h"
 #include "toolkit/Form.h"
+#include "toolkit/StartUpWork.h"
 #include "windows/Forms.h"
 #include "windows/GameWindows.h"
 #include "windows/MapWindow.h"
 #include "windows/IntroWindow.h"
 #include "windows/QuestionWindow.h"
 #include "windows/MessageWindow.h"
+#include "windows/StartPictures.h"
 
 namespace shell {
 namespace {
@@ -90,6 +92,8 @@ toolkit::Application* StartApplication(char* programPath) {
 }
 
 void RunProgram(char* programPath, const StartObserver& passed) {
+  // Begun before the application object, whose making it overlaps; it lives until the program ends.
+  const toolkit::StartUpWork work(StartPictures());
   toolkit::Application* application = StartApplication(programPath);
   if (passed) passed("application");
   toolkit::EndProgramOnSessionEnd();

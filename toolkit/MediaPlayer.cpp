@@ -33,6 +33,12 @@ MediaPlayer::MediaPlayer(QObject* parent, const QString& name) : QObject(parent)
 MediaPlayer::~MediaPlayer() {
   if (!thread_) return;
   worker_->disconnect(this);
+  if (!thread_->isRunning() && !thread_->isFinished()) {
+    // Never started: nothing runs there, and its end would never delete the worker.
+    delete worker_;
+    delete thread_;
+    return;
+  }
   thread_->quit();
   if (thread_->wait(QDeadlineTimer(kLetGoMilliseconds))) delete thread_;
 }
@@ -46,7 +52,9 @@ void MediaPlayer::StartAudioThread() {
   connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
   connect(worker_, &AudioWorker::Failed, this, &MediaPlayer::WorkerFailed);
   connect(worker_, &AudioWorker::Ended, this, &MediaPlayer::WorkerEnded);
-  thread_->start();
+  // The commands wait in the thread's queue until the windows' thread is through what it was doing, start-up above
+  // all: loading the sound library maps FFmpeg's many libraries, and every mapping holds up the windows' thread.
+  QTimer::singleShot(0, this, [thread = thread_] { thread->start(); });
 }
 
 void MediaPlayer::Open() {

@@ -6,6 +6,7 @@
 #include "assets/stored/StoredPictures.h"
 #include "toolkit/EndProgram.h"
 #include "toolkit/SystemColours.h"
+#include "windows/StartPictures.h"
 #include "windows/Story.h"
 
 namespace {
@@ -114,8 +115,8 @@ void TForm2::FormCreate() {
   ElLabel1->SetFontPoints(12);
   ElLabel2->SetFontFace(QStringLiteral("Monotype Corsiva"));
   ElLabel2->SetFontPoints(14);
-  Img12->LoadFromFile(QStringLiteral("Palm.jpg"));
-  Img13->LoadFromFile(QStringLiteral("Fon.jpg"));
+  Img12->LoadFromFile(kPalmPicture);
+  Img13->LoadFromFile(kParchmentPicture);
 }
 
 void TForm2::Img14MouseEnter(QWidget* Sender) { static_cast<TImg1*>(Sender)->LoadFromFile(QStringLiteral("Go3.jpg")); }

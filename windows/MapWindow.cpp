@@ -11,6 +11,7 @@
 #include "toolkit/ProgramFolder.h"
 #include "windows/Forms.h"
 #include "windows/QuestionWindow.h"
+#include "windows/StartPictures.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void TForm1::FormCreate() {
   SetTop(2);
   SetLeft(-1000);
   toolkit::SetProgramFolder(toolkit::ExecutableFolder());
-  Image1->LoadFromFile(QStringLiteral("map.jpg"));
+  Image1->LoadFromFile(kMapPicture);
   // The other fields start at 0 with the window; the map's creation has always cleared the count of right answers.
   GameState.CorrectCount = 0;
 }

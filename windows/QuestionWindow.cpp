@@ -6,6 +6,7 @@
 #include "toolkit/EndProgram.h"
 #include "windows/Forms.h"
 #include "windows/MapWindow.h"
+#include "windows/StartPictures.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ void TForm3::FormCreate() {
     option->SetFontFace(face);
     option->SetFontPoints(14);
   }
-  Img11->LoadFromFile(QStringLiteral("Fon.jpg"));
+  Img11->LoadFromFile(kParchmentPicture);
 }
 
 void TForm3::AskQuestion(int step) {
