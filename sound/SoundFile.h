@@ -16,7 +16,8 @@ struct GameSoundFormat {
 
 // A file read through FFmpeg's file protocol only; nullptr when it is missing or holds no sound it can decode.
 GameSoundFile* GameSoundOpen(const char* path, GameSoundFormat* format);
-// Up to `capacity` bytes of samples decoded as they are asked for; 0 at the end; -1 once the file shows damage.
+// Up to `capacity` bytes of samples, decoded ahead a third of a second at a time; 0 at the end; -1 once the file
+// shows damage (after the samples before it).
 std::int64_t GameSoundRead(GameSoundFile* file, char* buffer, std::int64_t capacity);
 // Back to the first sample, after the end as well; 0 when that fails.
 int GameSoundRewind(GameSoundFile* file);
