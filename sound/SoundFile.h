@@ -1,7 +1,6 @@
 #pragma once
-// The music's decoder, a library of its own (libgame-sound.so) that the audio thread loads when the music is first
-// opened, so that FFmpeg and the libraries it needs are not loaded before the first window. The program and the
-// library share no C++ types: the interface is plain C.
+// The music's decoder, FFmpeg behind a plain C interface, in the sound library with the player (sound/SoundPlayer.h);
+// programs that decode the music themselves, as the benchmark's floor does, link it.
 #include <cstdint>
 
 extern "C" {
@@ -23,10 +22,4 @@ std::int64_t GameSoundRead(GameSoundFile* file, char* buffer, std::int64_t capac
 int GameSoundRewind(GameSoundFile* file);
 void GameSoundClose(GameSoundFile* file);
 
-// The names the program looks the functions up by.
-#define GAME_SOUND_LIBRARY "libgame-sound.so"
-using GameSoundOpenFunction = GameSoundFile* (*)(const char*, GameSoundFormat*);
-using GameSoundReadFunction = std::int64_t (*)(GameSoundFile*, char*, std::int64_t);
-using GameSoundRewindFunction = int (*)(GameSoundFile*);
-using GameSoundCloseFunction = void (*)(GameSoundFile*);
 }
