@@ -2,6 +2,8 @@
 
 #include <QDirIterator>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <memory>
 
 #include "core/GameRules.h"
@@ -28,13 +30,16 @@ struct Game {
 };
 Game* theGame = nullptr;
 
-// Each size as drawn for it: a taskbar takes the one that fits, not a scaled copy of the largest.
+// Each size as drawn for it: a taskbar takes the one that fits, not a scaled copy of the largest. Read as the PNG files
+// they are: a reader left to find a file's kind loads every picture plug-in of Qt's to ask it first.
 QIcon GameIcon() {
   QIcon icon;
   for (QDirIterator it(QStringLiteral(":/icon"), {QStringLiteral("*.png")}, QDir::Files,
                        QDirIterator::Subdirectories);
        it.hasNext();) {
-    icon.addFile(it.next());
+    QImageReader reader(it.next(), "png");
+    reader.setAutoDetectImageFormat(false);
+    icon.addPixmap(QPixmap::fromImage(reader.read()));
   }
   return icon;
 }
