@@ -51,10 +51,10 @@ void MediaPlayer::StartAudioThread() {
   connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
   connect(worker_, &SoundLibrary::Failed, this, &MediaPlayer::WorkerFailed);
   connect(worker_, &SoundLibrary::Ended, this, &MediaPlayer::WorkerEnded);
-  // The commands wait in the thread's queue until the windows' thread is through what it was doing, start-up above
-  // all: loading the sound library maps FFmpeg's and Qt Multimedia's many libraries, and every mapping holds up the
-  // windows' thread.
-  QTimer::singleShot(0, this, [thread = thread_] { thread->start(); });
+  // The commands wait in the thread's queue until the windows' thread has been round its message loop twice: past
+  // start-up, and past the drawing of the first window, which the first round brings. Loading the sound library maps
+  // FFmpeg's and Qt Multimedia's many libraries, and every mapping holds up the windows' thread.
+  QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, [thread = thread_] { thread->start(); }); });
 }
 
 void MediaPlayer::Open() {
