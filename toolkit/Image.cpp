@@ -6,6 +6,7 @@
 
 #include "pictureloader/Failure.h"
 #include "pictureloader/PictureLoader.h"
+#include "toolkit/StartUpWork.h"
 
 namespace toolkit {
 
@@ -16,6 +17,7 @@ QSize Image::SizeFor(const QSize& asked) const { return autoSize_ && HasPicture(
 void Image::SetPicture(const QImage& picture) { TakePicture(picture, picture.size(), {}, {}); }
 
 void Image::LoadFromFile(const QString& fileName) {
+  StartUpWork::AwaitPicture(fileName);
   const QImage picture = pictureloader::LoadPictureFile(fileName);
   TakePicture(picture, picture.size(), {}, {});
 }

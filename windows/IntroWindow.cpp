@@ -7,6 +7,7 @@
 #include "toolkit/EndProgram.h"
 #include "toolkit/GameFiles.h"
 #include "toolkit/SystemColours.h"
+#include "windows/StartPictures.h"
 #include "windows/Story.h"
 
 namespace {
@@ -115,8 +116,8 @@ void TForm2::FormCreate() {
   ElLabel1->SetFontPoints(12);
   ElLabel2->SetFontFace(QStringLiteral("Monotype Corsiva"));
   ElLabel2->SetFontPoints(14);
-  Img12->LoadFromFile(toolkit::WorkingFolderFile(QStringLiteral("Palm.jpg")));
-  Img13->LoadFromFile(toolkit::WorkingFolderFile(QStringLiteral("Fon.jpg")));
+  Img12->LoadFromFile(toolkit::WorkingFolderFile(kPalmPicture));
+  Img13->LoadFromFile(toolkit::WorkingFolderFile(kParchmentPicture));
 }
 
 void TForm2::Img14MouseEnter(QWidget* Sender) {

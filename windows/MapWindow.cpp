@@ -12,6 +12,7 @@
 #include "toolkit/ProgramFolder.h"
 #include "windows/Forms.h"
 #include "windows/QuestionWindow.h"
+#include "windows/StartPictures.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ void TForm1::FormCreate() {
   SetTop(2);
   SetLeft(-1000);
   toolkit::SetProgramFolder(toolkit::ExecutableFolder());
-  Image1->LoadFromFile(toolkit::WorkingFolderFile(QStringLiteral("map.jpg")));
+  Image1->LoadFromFile(toolkit::WorkingFolderFile(kMapPicture));
   // The other fields start at 0 with the window; the map's creation has always cleared the count of right answers.
   GameState.CorrectCount = 0;
 }
