@@ -1,5 +1,6 @@
 #include "core/GameRules.h"
 
+#include "core/MapLayout.h"
 #include "core/Roads.h"
 
 namespace game {
@@ -31,7 +32,9 @@ void GameRules::JudgeAnswer(int option, int correctOption) {
     ++state_.CorrectCount;
     view_.ShowMessageKind(MessageKind::WellDone);
   } else if (state_.Road == 1) {
-    // Road 1 forgives no wrong answer, road 2 one, road 3 two: the next one is fatal.
+    // Road 1 forgives no wrong answer, road 2 one, road 3 two: the next one is fatal. Road 1 leaves WrongCount at 0
+    // on its fatal answer while roads 2 and 3 count theirs too (GameRulesTest pins both), so the three branches do
+    // not fold into one formula.
     view_.ShowMessageKind(MessageKind::Dead);
   } else if (state_.Road == 2) {
     view_.ShowMessageKind(state_.WrongCount == 1 ? MessageKind::Dead : MessageKind::WrongAnswer);

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/MapLayout.h"
+#include "core/MapTypes.h"
 #include "core/MessageKind.h"
 
 namespace game {
@@ -12,7 +12,9 @@ class GameView {
   virtual void MovePirate(Waypoint point) = 0;
   virtual void WalkLeg(int leg) = 0;          // returns when the walk is over
   virtual void AskQuestion(int step) = 0;     // shows the question; does not wait for the answer
-  virtual void ShowMessageKind(MessageKind kind) = 0;  // does not wait
+  // Returns with the message up, without waiting for it to go; for Won the call itself sleeps 100 ms and handles
+  // the pending events before the chest comes.
+  virtual void ShowMessageKind(MessageKind kind) = 0;
   virtual void CentreMapWindow() = 0;         // left edge to (primary screen width - outer width) / 2
   virtual void MoveMapOffScreen() = 0;        // left edge to -1000
   virtual void Pause(int milliseconds) = 0;   // blocks the thread without handling events

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "core/MapLayout.h"
+#include "core/MapTypes.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 #include <QString>
 #include <exception>
 
-namespace toolkit {
+namespace pictureloader {
 
 // A failure inside a handler; its message goes to the standard error box where the event was dispatched.
 class Failure : public std::exception {
@@ -16,4 +16,4 @@ class Failure : public std::exception {
   QByteArray utf8_;
 };
 
-}  // namespace toolkit
+}  // namespace pictureloader

@@ -6,7 +6,7 @@
 #include "pictureloader/JpegReader.h"
 #include "pictureloader/PictureLimits.h"
 
-namespace toolkit {
+namespace pictureloader {
 namespace {
 
 using Reader = std::unique_ptr<JpegReader, decltype(&JpegReaderDestroy)>;
@@ -68,4 +68,4 @@ QSize JpegDecoder::Size(const QByteArray& bytes) {
   return size;
 }
 
-}  // namespace toolkit
+}  // namespace pictureloader

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QSize>
 
-namespace toolkit {
+namespace pictureloader {
 
 // JPEG pictures (baseline and progressive) through libjpeg; damaged data fails with "JPEG error #<libjpeg code>".
 class JpegDecoder {
@@ -19,4 +19,4 @@ class JpegDecoder {
   static QSize Size(const QByteArray& bytes);
 };
 
-}  // namespace toolkit
+}  // namespace pictureloader

@@ -3,7 +3,7 @@
 
 #include "pictureloader/Failure.h"
 
-namespace toolkit {
+namespace pictureloader {
 
 // The biggest picture the game shows is 1772 x 2515 (4.46 MP); these caps admit much larger replacements
 // while a hostile header can claim no more than 64 MiB of pixels.
@@ -18,4 +18,4 @@ inline void CheckPictureSize(qint64 width, qint64 height) {
   }
 }
 
-}  // namespace toolkit
+}  // namespace pictureloader

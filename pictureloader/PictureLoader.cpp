@@ -14,7 +14,7 @@
 #include "pictureloader/PngDecoder.h"
 #include "pictureloader/RecentPictures.h"
 
-namespace toolkit {
+namespace pictureloader {
 namespace {
 
 // No picture within the size caps needs a bigger file; this bounds what a stray file can make us read.
@@ -110,4 +110,4 @@ QSize PictureSize(const QByteArray& bytes, const QString& fileNameForExtension) 
   return FormatOf(fileNameForExtension) == Format::Jpeg ? JpegDecoder::Size(bytes) : PngDecoder::Size(bytes);
 }
 
-}  // namespace toolkit
+}  // namespace pictureloader

@@ -4,7 +4,7 @@
 #include <QSize>
 #include <QString>
 
-namespace toolkit {
+namespace pictureloader {
 
 // The decoder is chosen by the name's extension, in any letter case: ".jpg" JPEG, ".png" PNG.
 // Every function throws Failure with a message for the standard error box.
@@ -19,4 +19,4 @@ QImage DecodePicture(const QByteArray& bytes, const QString& fileNameForExtensio
 // The picture's size from its header alone, without decoding the pixels.
 QSize PictureSize(const QByteArray& bytes, const QString& fileNameForExtension);
 
-}  // namespace toolkit
+}  // namespace pictureloader

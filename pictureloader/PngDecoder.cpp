@@ -8,7 +8,7 @@
 #include "pictureloader/PictureLimits.h"
 #include "pictureloader/PngReader.h"
 
-namespace toolkit {
+namespace pictureloader {
 namespace {
 
 using Reader = std::unique_ptr<PngReader, decltype(&PngReaderDestroy)>;
@@ -87,4 +87,4 @@ QSize PngDecoder::Size(const QByteArray& bytes) {
   return header.size;
 }
 
-}  // namespace toolkit
+}  // namespace pictureloader

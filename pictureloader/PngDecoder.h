@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QSize>
 
-namespace toolkit {
+namespace pictureloader {
 
 // PNG pictures of every colour type, bit depth and interlacing through libpng; damaged data fails with
 // "PNG error: <libpng's message>".
@@ -18,4 +18,4 @@ class PngDecoder {
   static QSize Size(const QByteArray& bytes);
 };
 
-}  // namespace toolkit
+}  // namespace pictureloader

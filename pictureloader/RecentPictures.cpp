@@ -1,6 +1,6 @@
 #include "pictureloader/RecentPictures.h"
 
-namespace toolkit {
+namespace pictureloader {
 
 QImage RecentPictures::Find(int decoder, const QByteArray& bytes) {
   const QMutexLocker lock(&mutex_);
@@ -19,4 +19,4 @@ void RecentPictures::Keep(int decoder, const QByteArray& bytes, const QImage& im
   if (entries_.size() > kKept) entries_.pop_back();
 }
 
-}  // namespace toolkit
+}  // namespace pictureloader

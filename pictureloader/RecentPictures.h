@@ -5,7 +5,7 @@
 #include <list>
 #include <utility>
 
-namespace toolkit {
+namespace pictureloader {
 
 // The pictures decoded last, by the bytes of their files: the same bytes read again give the same image, shared,
 // without a second decode. The intro and the question window show one background, and a marker's cross is read at
@@ -29,4 +29,4 @@ class RecentPictures {
   std::list<Entry> entries_;  // the last used first
 };
 
-}  // namespace toolkit
+}  // namespace pictureloader

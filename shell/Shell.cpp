@@ -2,6 +2,8 @@
 
 #include <QDirIterator>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <memory>
 
 #include "core/GameRules.h"
@@ -9,12 +11,14 @@
 #include "toolkit/Application.h"
 #include "toolkit/EndProgram.h"
 #include "toolkit/Form.h"
+#include "toolkit/StartUpWork.h"
 #include "windows/Forms.h"
 #include "windows/GameWindows.h"
 #include "windows/MapWindow.h"
 #include "windows/IntroWindow.h"
 #include "windows/QuestionWindow.h"
 #include "windows/MessageWindow.h"
+#include "windows/StartPictures.h"
 
 namespace shell {
 namespace {
@@ -26,13 +30,16 @@ struct Game {
 };
 Game* theGame = nullptr;
 
-// Each size as drawn for it: a taskbar takes the one that fits, not a scaled copy of the largest.
+// Each size as drawn for it: a taskbar takes the one that fits, not a scaled copy of the largest. Read as the PNG files
+// they are: a reader left to find a file's kind loads every picture plug-in of Qt's to ask it first.
 QIcon GameIcon() {
   QIcon icon;
   for (QDirIterator it(QStringLiteral(":/icon"), {QStringLiteral("*.png")}, QDir::Files,
                        QDirIterator::Subdirectories);
        it.hasNext();) {
-    icon.addFile(it.next());
+    QImageReader reader(it.next(), "png");
+    reader.setAutoDetectImageFormat(false);
+    icon.addPixmap(QPixmap::fromImage(reader.read()));
   }
   return icon;
 }
@@ -72,13 +79,14 @@ void DestroyForms() {
   Form2 = nullptr;
   Form3 = nullptr;
   Form4 = nullptr;
-  EndAfterMessage = false;
-  WinFrameCount = 0;
+  ResetMessageWindowState();
   delete theGame;
   theGame = nullptr;
 }
 
 toolkit::Application* StartApplication(char* programPath) {
+  // The game's start-up has always seeded its one generator. Every draw today reseeds it first (ChooseVariant), so
+  // this seed decides nothing; it stays so that a draw which does not reseed never starts from the fixed state.
   game::ProgramRandom().SeedFromClock();
   // The game takes nothing from its command line: Qt sees the program's path alone.
   static int argc = 1;
@@ -90,6 +98,8 @@ toolkit::Application* StartApplication(char* programPath) {
 }
 
 void RunProgram(char* programPath, const StartObserver& passed) {
+  // Begun before the application object, whose making it overlaps; it lives until the program ends.
+  const toolkit::StartUpWork work(StartPictures());
   toolkit::Application* application = StartApplication(programPath);
   if (passed) passed("application");
   toolkit::EndProgramOnSessionEnd();

@@ -12,6 +12,15 @@ extern "C" {
 #include <libswresample/swresample.h>
 }
 
+namespace {
+
+// Samples are decoded ahead in batches of about this many bytes (a third of a second of the music): the decoder then
+// runs with its code and tables in the processor's caches, where a frame between two of the sink's small reads found
+// them cold each time and cost several times as much.
+constexpr std::size_t kBatchBytes = 64 * 1024;
+
+}  // namespace
+
 struct GameSoundFile {
   ~GameSoundFile() {
     av_frame_free(&frame);
@@ -22,8 +31,10 @@ struct GameSoundFile {
   }
 
   bool Open(const std::string& path, GameSoundFormat* out);
-  // Decodes the next frame into pcm; false at the end or on damage.
-  bool DecodeMore();
+  // With every decoded sample read, decodes the next batch into pcm; false when nothing came (the end, or damage).
+  bool DecodeBatch();
+  // Decodes the next frame onto the end of pcm; false at the end or on damage.
+  bool DecodeFrame();
   bool Convert();
 
   std::string path;
@@ -34,7 +45,7 @@ struct GameSoundFile {
   AVFrame* frame = nullptr;
   int stream = -1;
   int channels = 0;
-  std::vector<char> pcm;  // decoded, not yet read
+  std::vector<char> pcm;  // decoded; what lies from pcmStart on is not yet read
   std::size_t pcmStart = 0;
   bool draining = false;
   bool finished = false;
@@ -71,15 +82,24 @@ bool GameSoundFile::Open(const std::string& name, GameSoundFormat* out) {
   return true;
 }
 
-bool GameSoundFile::DecodeMore() {
+bool GameSoundFile::DecodeBatch() {
+  pcm.clear();
+  pcmStart = 0;
+  while (pcm.size() < kBatchBytes && DecodeFrame()) {
+  }
+  return !pcm.empty();
+}
+
+bool GameSoundFile::DecodeFrame() {
   if (finished || broken) return false;
   for (;;) {
     const int received = avcodec_receive_frame(codec, frame);
     if (received == 0) {
+      const std::size_t before = pcm.size();
       const bool converted = Convert();
       av_frame_unref(frame);
       if (!converted) return false;
-      if (pcm.size() > pcmStart) return true;
+      if (pcm.size() > before) return true;
       continue;
     }
     if (received == AVERROR_EOF) {
@@ -121,17 +141,17 @@ bool GameSoundFile::Convert() {
     return false;
   }
   const std::size_t bytesPerSample = 2 * static_cast<std::size_t>(channels);
-  pcm.assign(static_cast<std::size_t>(capacity) * bytesPerSample, 0);
-  pcmStart = 0;
-  auto* out = reinterpret_cast<uint8_t*>(pcm.data());
+  const std::size_t start = pcm.size();
+  pcm.resize(start + static_cast<std::size_t>(capacity) * bytesPerSample);
+  auto* out = reinterpret_cast<uint8_t*>(pcm.data() + start);
   const int samples = swr_convert(resampler, &out, capacity, const_cast<const uint8_t**>(frame->extended_data),
                                   frame->nb_samples);
   if (samples < 0) {
-    pcm.clear();
+    pcm.resize(start);
     broken = true;
     return false;
   }
-  pcm.resize(static_cast<std::size_t>(samples) * bytesPerSample);
+  pcm.resize(start + static_cast<std::size_t>(samples) * bytesPerSample);
   return true;
 }
 
@@ -151,7 +171,7 @@ __attribute__((visibility("default"))) std::int64_t GameSoundRead(GameSoundFile*
                                                                    std::int64_t capacity) {
   std::int64_t filled = 0;
   while (filled < capacity) {
-    if (file->pcm.size() <= file->pcmStart && !file->DecodeMore()) break;
+    if (file->pcm.size() <= file->pcmStart && !file->DecodeBatch()) break;
     const auto n = std::min<std::int64_t>(capacity - filled, std::int64_t(file->pcm.size() - file->pcmStart));
     std::memcpy(buffer + filled, file->pcm.data() + file->pcmStart, static_cast<std::size_t>(n));
     file->pcmStart += static_cast<std::size_t>(n);

@@ -1,7 +1,6 @@
 #pragma once
-// The music's decoder, a library of its own (libgame-sound.so) that the audio thread loads when the music is first
-// opened, so that FFmpeg and the libraries it needs are not loaded before the first window. The program and the
-// library share no C++ types: the interface is plain C.
+// The music's decoder, FFmpeg behind a plain C interface, in the sound library with the player (sound/SoundPlayer.h);
+// programs that decode the music themselves, as the benchmark's floor does, link it.
 #include <cstdint>
 
 extern "C" {
@@ -16,16 +15,11 @@ struct GameSoundFormat {
 
 // A file read through FFmpeg's file protocol only; nullptr when it is missing or holds no sound it can decode.
 GameSoundFile* GameSoundOpen(const char* path, GameSoundFormat* format);
-// Up to `capacity` bytes of samples decoded as they are asked for; 0 at the end; -1 once the file shows damage.
+// Up to `capacity` bytes of samples, decoded ahead a third of a second at a time; 0 at the end; -1 once the file
+// shows damage (after the samples before it).
 std::int64_t GameSoundRead(GameSoundFile* file, char* buffer, std::int64_t capacity);
 // Back to the first sample, after the end as well; 0 when that fails.
 int GameSoundRewind(GameSoundFile* file);
 void GameSoundClose(GameSoundFile* file);
 
-// The names the program looks the functions up by.
-#define GAME_SOUND_LIBRARY "libgame-sound.so"
-using GameSoundOpenFunction = GameSoundFile* (*)(const char*, GameSoundFormat*);
-using GameSoundReadFunction = std::int64_t (*)(GameSoundFile*, char*, std::int64_t);
-using GameSoundRewindFunction = int (*)(GameSoundFile*);
-using GameSoundCloseFunction = void (*)(GameSoundFile*);
 }

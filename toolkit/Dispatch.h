@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <utility>
 
 namespace toolkit {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -28,6 +29,7 @@ namespace toolkit {
 namespace {
 
 bool ending = false;
+std::atomic<bool> endingOnExit{false};
 int signalPipe[2] = {-1, -1};
 
 // How long the message loop has to take the session's end, and then to finish the ending it starts. A loop held
@@ -73,7 +75,12 @@ void EndProgramOnSessionEnd() {
 
 void EndProgramOnDisplayLoss() {
   // Registered last, so it runs before the static objects of Qt and the windows are torn down.
+  endingOnExit = true;
   std::atexit(EndOnExit);
+}
+
+void EndProgramBeforeLoadedLibraries() {
+  if (endingOnExit) std::atexit(EndOnExit);
 }
 
 void EndProgram() {

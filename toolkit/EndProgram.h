@@ -14,6 +14,9 @@ namespace toolkit {
 void EndProgramOnSessionEnd();
 // From here on the loss of the display, which makes Qt call exit(), ends the program through EndProgram.
 void EndProgramOnDisplayLoss();
+// After a library is loaded at run time: exit() tears down the static objects of a library loaded later first, so the
+// ending is put in front of them again (once EndProgramOnDisplayLoss has been called; safe from any thread).
+void EndProgramBeforeLoadedLibraries();
 
 // While alive, its function runs just before the process ends (tests use it to report what they saw and to clean
 // up); every observer alive runs, the newest first. The function must not return into the game.

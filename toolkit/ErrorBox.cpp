@@ -3,9 +3,6 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "toolkit/Dispatch.h"
-#include "pictureloader/Failure.h"
-
 namespace toolkit {
 
 QString ErrorBox::TextFor(const QString& message) {
@@ -23,15 +20,5 @@ void ErrorBox::Show(const QString& message) {
   box.setTextFormat(Qt::PlainText);  // a file path may hold what looks like markup
   box.exec();
 }
-
-void ReportHandlerFailure(const std::exception& failure) {
-  if (auto* ours = dynamic_cast<const Failure*>(&failure)) {
-    ErrorBox::Show(ours->Message());
-  } else {
-    ErrorBox::Show(QString::fromLocal8Bit(failure.what()));
-  }
-}
-
-void ReportUnknownHandlerFailure() { ErrorBox::Show(QStringLiteral("Unknown failure")); }
 
 }  // namespace toolkit

@@ -6,7 +6,7 @@
 #include <QHash>
 #include <QWidget>
 
-#include "toolkit/ProgramFolder.h"
+#include "toolkit/GameFiles.h"
 
 namespace toolkit {
 namespace {
@@ -29,7 +29,7 @@ void BroadcastFontChange() {
 }  // namespace
 
 bool RegisterFontFile(const QString& fileName, bool add) {
-  const QString path = ExecutableFolder() + QLatin1Char('/') + fileName;
+  const QString path = ProgramFolderFile(fileName);
   if (add) {
     // A plain file, as for the music and the crosses: a folder of that name is no font file.
     if (!QFileInfo(path).isFile()) return true;

@@ -33,7 +33,6 @@ class Form : public QWidget {
   void MoveTo(int left, int top);
   int OuterWidth() const;
   int OuterHeight() const;
-  // True while the window stands outside the desktop.
 
   // A close request ends the main window's loop instead of running close hooks.
   void SetMainWindow(bool main) { main_ = main; }
@@ -60,6 +59,7 @@ class Form : public QWidget {
   bool event(QEvent* event) override;
 
  private:
+  // True while the window, frame included, stands wholly outside the desktop.
   bool OutsideDesktop() const;
   // Mapped on the display: visible and not outside the desktop.
   bool Mapped() const;

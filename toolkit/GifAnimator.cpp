@@ -12,6 +12,9 @@
 #include "toolkit/SystemColours.h"
 
 namespace toolkit {
+
+using pictureloader::Failure;
+
 namespace {
 
 constexpr int kDefaultDelay = 100;

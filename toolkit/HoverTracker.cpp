@@ -25,6 +25,9 @@ void Notify(QWidget* control, bool entering) {
 
 }  // namespace
 
+// Found in the idle step rather than from Qt's Enter and Leave events: those come inside every processEvents, the
+// pirate's walk's included, whereas the game's hover pictures change only once the loop is idle, for the control
+// under the pointer then.
 void HoverTracker::Step() {
   QWidget* found = QApplication::widgetAt(QCursor::pos());
   if (found == current_) return;

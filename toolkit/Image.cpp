@@ -6,15 +6,19 @@
 
 #include "pictureloader/Failure.h"
 #include "pictureloader/PictureLoader.h"
+#include "toolkit/StartUpWork.h"
 
 namespace toolkit {
+
+using pictureloader::Failure;
 
 QSize Image::SizeFor(const QSize& asked) const { return autoSize_ && HasPicture() ? pictureSize_ : asked; }
 
 void Image::SetPicture(const QImage& picture) { TakePicture(picture, picture.size(), {}, {}); }
 
 void Image::LoadFromFile(const QString& fileName) {
-  const QImage picture = LoadPictureFile(fileName);
+  StartUpWork::AwaitPicture(fileName);
+  const QImage picture = pictureloader::LoadPictureFile(fileName);
   TakePicture(picture, picture.size(), {}, {});
 }
 
@@ -23,7 +27,7 @@ void Image::LoadFromResource(const QString& path) {
   if (!file.open(QIODevice::ReadOnly)) throw Failure(QStringLiteral("Cannot open file \"%1\"").arg(path));
   const QByteArray bytes = file.readAll();
   if (bytes.isEmpty()) throw Failure(QStringLiteral("Cannot open file \"%1\"").arg(path));
-  const QSize size = PictureSize(bytes, path);
+  const QSize size = pictureloader::PictureSize(bytes, path);
   TakePicture({}, size, bytes, path);
 }
 
@@ -61,7 +65,7 @@ void Image::TakePicture(const QImage& picture, const QSize& size, const QByteArr
 void Image::DecodePending() const {
   if (pendingBytes_.isEmpty()) return;
   const QByteArray bytes = std::exchange(pendingBytes_, QByteArray());
-  picture_ = DecodePicture(bytes, pendingName_);
+  picture_ = pictureloader::DecodePicture(bytes, pendingName_);
 }
 
 void Image::paintEvent(QPaintEvent*) {

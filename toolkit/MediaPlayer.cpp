@@ -6,9 +6,8 @@
 #include <QTimer>
 #include <utility>
 
-#include "toolkit/AudioDecoder.h"
-#include "toolkit/AudioWorker.h"
 #include "toolkit/Dispatch.h"
+#include "toolkit/SoundLibrary.h"
 
 namespace toolkit {
 namespace {
@@ -33,6 +32,12 @@ MediaPlayer::MediaPlayer(QObject* parent, const QString& name) : QObject(parent)
 MediaPlayer::~MediaPlayer() {
   if (!thread_) return;
   worker_->disconnect(this);
+  if (!thread_->isRunning() && !thread_->isFinished()) {
+    // Never started: nothing runs there, and its end would never delete the worker.
+    delete worker_;
+    delete thread_;
+    return;
+  }
   thread_->quit();
   if (thread_->wait(QDeadlineTimer(kLetGoMilliseconds))) delete thread_;
 }
@@ -41,12 +46,15 @@ void MediaPlayer::StartAudioThread() {
   if (thread_) return;
   thread_ = new QThread;
   thread_->setObjectName(objectName() + QStringLiteral(" audio"));
-  worker_ = new AudioWorker;
+  worker_ = new SoundLibrary;
   worker_->moveToThread(thread_);
   connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
-  connect(worker_, &AudioWorker::Failed, this, &MediaPlayer::WorkerFailed);
-  connect(worker_, &AudioWorker::Ended, this, &MediaPlayer::WorkerEnded);
-  thread_->start();
+  connect(worker_, &SoundLibrary::Failed, this, &MediaPlayer::WorkerFailed);
+  connect(worker_, &SoundLibrary::Ended, this, &MediaPlayer::WorkerEnded);
+  // The commands wait in the thread's queue until the windows' thread has been round its message loop twice: past
+  // start-up, and past the drawing of the first window, which the first round brings. Loading the sound library maps
+  // FFmpeg's and Qt Multimedia's many libraries, and every mapping holds up the windows' thread.
+  QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, [thread = thread_] { thread->start(); }); });
 }
 
 void MediaPlayer::Open() {
@@ -56,7 +64,7 @@ void MediaPlayer::Open() {
   open_ = true;
   StartAudioThread();
   const QString path = QFileInfo(fileName_).absoluteFilePath();
-  const QString library = AudioDecoder::LibraryPath();
+  const QString library = SoundLibrary::Path();
   const unsigned openId = ++openId_;
   QMetaObject::invokeMethod(worker_,
                             [worker = worker_, path, library, openId] { worker->Open(path, library, openId); });

@@ -7,7 +7,7 @@ class QThread;
 
 namespace toolkit {
 
-class AudioWorker;
+class SoundLibrary;
 
 // Plays one sound file, telling through OnNotify when a command that asked for it has completed.
 // Files that cannot be opened or played are passed over silently: no exception, no error box. The sound is decoded
@@ -46,7 +46,7 @@ class MediaPlayer : public QObject {
 
   QString fileName_;
   QThread* thread_ = nullptr;
-  AudioWorker* worker_ = nullptr;
+  SoundLibrary* worker_ = nullptr;
   bool open_ = false;
   bool notify_ = true;
   bool pending_ = false;  // the running Play asked for a notification

@@ -55,6 +55,8 @@ void RadioButton::CancelCapturedClick() {
 
 bool RadioButton::CapturingClick() const { return Holder() == this; }
 
+// Grouped by parent and group index rather than by a QButtonGroup: the group is the button's own setting, as the
+// windows' layouts give it, and a QButtonGroup takes only QAbstractButtons, which this Control is not.
 void RadioButton::Select() {
   if (checked_) return;
   if (groupIndex_ != 0 && parentWidget()) {

@@ -121,7 +121,10 @@ QMargins FrameExtents(const QWidget* window) {
   // left, right, top, bottom
   const std::vector<uint32_t> e = Property(c, Native(window), Atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
   if (e.size() != 4) return {};
-  return QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]), static_cast<int>(e[3]));
+  // The window manager counts the screen's pixels; Qt places windows in its own, that many times larger.
+  const qreal ratio = window->devicePixelRatioF();
+  const auto logical = [ratio](uint32_t pixels) { return qRound(pixels / ratio); };
+  return QMargins(logical(e[0]), logical(e[2]), logical(e[1]), logical(e[3]));
 }
 
 #else

@@ -24,7 +24,8 @@ void SkipTaskbar(QWidget* window);
 void SetListedTitle(QWidget* window, const QString& title);
 // Asks the window manager for the frame it would give the still unmapped window.
 void RequestFrameExtents(QWidget* window);
-// The frame that the window manager reported, or none.
+// The frame that the window manager reported, or none, in Qt's pixels (the window manager's divided by the
+// screen's device pixel ratio), as the window's own geometry is.
 QMargins FrameExtents(const QWidget* window);
 
 }  // namespace toolkit::wm

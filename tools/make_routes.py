@@ -20,7 +20,7 @@ def markers_cpp(markers):
     lines = [
         "// The map's markers in stacking order: control name, road, step, cross picture, place and size, auto-size.",
         GENERATED,
-        '#include "core/MapLayout.h"',
+        '#include "core/MapMarkers.h"',
         "",
         "namespace game {",
         "",

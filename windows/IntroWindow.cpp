@@ -5,7 +5,9 @@
 
 #include "assets/stored/StoredPictures.h"
 #include "toolkit/EndProgram.h"
+#include "toolkit/GameFiles.h"
 #include "toolkit/SystemColours.h"
+#include "windows/StartPictures.h"
 #include "windows/Story.h"
 
 namespace {
@@ -114,20 +116,24 @@ void TForm2::FormCreate() {
   ElLabel1->SetFontPoints(12);
   ElLabel2->SetFontFace(QStringLiteral("Monotype Corsiva"));
   ElLabel2->SetFontPoints(14);
-  Img12->LoadFromFile(QStringLiteral("Palm.jpg"));
-  Img13->LoadFromFile(QStringLiteral("Fon.jpg"));
+  Img12->LoadFromFile(toolkit::WorkingFolderFile(kPalmPicture));
+  Img13->LoadFromFile(toolkit::WorkingFolderFile(kParchmentPicture));
 }
 
-void TForm2::Img14MouseEnter(QWidget* Sender) { static_cast<TImg1*>(Sender)->LoadFromFile(QStringLiteral("Go3.jpg")); }
+void TForm2::Img14MouseEnter(QWidget* Sender) {
+  static_cast<TImg1*>(Sender)->LoadFromFile(toolkit::WorkingFolderFile(QStringLiteral("Go3.jpg")));
+}
 
-void TForm2::Img14MouseLeave(QWidget* Sender) { static_cast<TImg1*>(Sender)->LoadFromFile(QStringLiteral("Go2.jpg")); }
+void TForm2::Img14MouseLeave(QWidget* Sender) {
+  static_cast<TImg1*>(Sender)->LoadFromFile(toolkit::WorkingFolderFile(QStringLiteral("Go2.jpg")));
+}
 
 void TForm2::Img14MouseDown(QWidget* Sender, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-  static_cast<TImg1*>(Sender)->LoadFromFile(QStringLiteral("Go1.jpg"));
+  static_cast<TImg1*>(Sender)->LoadFromFile(toolkit::WorkingFolderFile(QStringLiteral("Go1.jpg")));
 }
 
 void TForm2::Img14MouseUp(QWidget* Sender, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-  static_cast<TImg1*>(Sender)->LoadFromFile(QStringLiteral("Go3.jpg"));
+  static_cast<TImg1*>(Sender)->LoadFromFile(toolkit::WorkingFolderFile(QStringLiteral("Go3.jpg")));
 }
 
 void TForm2::Img14Click(QWidget*) {

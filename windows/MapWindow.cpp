@@ -6,15 +6,17 @@
 #include "core/TrailingNumber.h"
 #include "toolkit/Application.h"
 #include "toolkit/FontRegistry.h"
+#include "toolkit/GameFiles.h"
 #include "toolkit/NoticeBox.h"
 #include "toolkit/Pace.h"
 #include "toolkit/ProgramFolder.h"
 #include "windows/Forms.h"
 #include "windows/QuestionWindow.h"
+#include "windows/StartPictures.h"
 
 namespace {
 
-const QString kMusicFile = QStringLiteral("Fon_music.wma");
+const QString kMusicFile = toolkit::WorkingFolderFile(QStringLiteral("Fon_music.wma"));
 const QString kFontFile = QStringLiteral("MTCORSVA.TTF");
 
 // A plain file, as the music and cross tests mean it: a folder of that name does not count.
@@ -68,7 +70,7 @@ void TForm1::FormCreate() {
   SetTop(2);
   SetLeft(-1000);
   toolkit::SetProgramFolder(toolkit::ExecutableFolder());
-  Image1->LoadFromFile(QStringLiteral("map.jpg"));
+  Image1->LoadFromFile(toolkit::WorkingFolderFile(kMapPicture));
   // The other fields start at 0 with the window; the map's creation has always cleared the count of right answers.
   GameState.CorrectCount = 0;
 }
@@ -103,8 +105,8 @@ void TForm1::FormDestroy() {
 
 void TForm1::Img1MouseEnter(QWidget* Sender) {
   auto* marker = static_cast<TImg1*>(Sender);
-  const QString path = toolkit::ProgramFolder() + QStringLiteral("/cross/cross") + QString::number(marker->Tag) +
-                       QStringLiteral(".png");
+  const QString path =
+      toolkit::ProgramFolderFile(QStringLiteral("cross/cross") + QString::number(marker->Tag) + QStringLiteral(".png"));
   if (FileExists(path)) marker->LoadFromFile(path);
 }
 

@@ -8,6 +8,11 @@
 bool EndAfterMessage = false;
 std::int32_t WinFrameCount = 0;
 
+void ResetMessageWindowState() {
+  EndAfterMessage = false;
+  WinFrameCount = 0;
+}
+
 namespace {
 
 toolkit::Label* ShadowedLabel(QWidget* parent, const char* name, int left, int top, int width, int height,

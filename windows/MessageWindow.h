@@ -13,6 +13,8 @@
 extern bool EndAfterMessage;
 // Frame changes of the win animation so far; the program never resets it (tests do, between games).
 extern std::int32_t WinFrameCount;
+// For tests that play several games in one process: both back as at start.
+void ResetMessageWindowState();
 
 // The message window: announces each outcome and the end of the game.
 class TForm4 : public toolkit::Form {
@@ -30,7 +32,8 @@ class TForm4 : public toolkit::Form {
   toolkit::Label* ElLabel4;
   toolkit::GifAnimator* RxGIFAnimator1;
 
-  // Puts up the message of a kind and returns without waiting.
+  // Puts up the message of a kind and returns without waiting for a click or the timer. For Won the call itself
+  // sleeps 100 ms and handles the pending events between the caption and the chest, once the window stands in front.
   void ShowMessageKind(game::MessageKind kind);
 
   void Timer1Timer(QWidget* Sender);

@@ -4,8 +4,10 @@
 #include "core/RandomGenerator.h"
 #include "core/TrailingNumber.h"
 #include "toolkit/EndProgram.h"
+#include "toolkit/GameFiles.h"
 #include "windows/Forms.h"
 #include "windows/MapWindow.h"
+#include "windows/StartPictures.h"
 
 namespace {
 
@@ -92,7 +94,7 @@ void TForm3::FormCreate() {
     option->SetFontFace(face);
     option->SetFontPoints(14);
   }
-  Img11->LoadFromFile(QStringLiteral("Fon.jpg"));
+  Img11->LoadFromFile(toolkit::WorkingFolderFile(kParchmentPicture));
 }
 
 void TForm3::AskQuestion(int step) {

@@ -6,7 +6,9 @@
 //
 // Prints key=value lines: start_us (the launch, on CLOCK_MONOTONIC), mapped_ms, painted_ms, nonblack (share of the
 // window's pixels that are not black right after the first drawing), hwm_kb and rss_kb at that moment, and with
-// --idle: idle_cpu_ms, idle_wall_ms, hwm_idle_kb, threads_idle.
+// --idle: idle_cpu_ms (clock ticks), idle_run_ns (every thread's run time, to the nanosecond), idle_threads (each
+// thread's name and run time, name:ns,...), idle_wakeups (times a thread was put on a processor), idle_wall_ms,
+// hwm_idle_kb, threads_idle.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -17,12 +19,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <dirent.h>
+
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -114,6 +119,38 @@ long long CpuTicks(pid_t pid) {
     if (n == 15) stime = std::atoll(field.c_str());
   }
   return utime + stime;
+}
+
+// One thread's name and what the scheduler counts for it: nanoseconds run and times put on a processor.
+struct ThreadTime {
+  std::string name;
+  long long runNs = 0;
+  long long slices = 0;
+};
+
+// Every thread of the process by its id, from /proc/PID/task/TID/schedstat: unlike utime and stime, which the kernel
+// counts in clock ticks, a thread that runs a few microseconds a wake-up is counted in full.
+std::map<long, ThreadTime> ThreadTimes(pid_t pid) {
+  std::map<long, ThreadTime> threads;
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  DIR* dir = opendir(tasks.c_str());
+  if (!dir) return threads;
+  while (const dirent* entry = readdir(dir)) {
+    if (entry->d_name[0] == '.') continue;
+    const std::string task = tasks + "/" + entry->d_name;
+    std::ifstream stat(task + "/schedstat");
+    ThreadTime t;
+    long long waitNs = 0;
+    if (!(stat >> t.runNs >> waitNs >> t.slices)) continue;
+    std::ifstream comm(task + "/comm");
+    std::getline(comm, t.name);
+    for (char& c : t.name) {
+      if (c == ' ' || c == ',' || c == ':' || c == '=') c = '_';
+    }
+    threads[std::atol(entry->d_name)] = t;
+  }
+  closedir(dir);
+  return threads;
 }
 
 bool ChildGone(pid_t pid) {
@@ -249,17 +286,36 @@ int main(int argc, char** argv) {
   if (o.idle > 0) {
     std::this_thread::sleep_for(std::chrono::duration<double>(o.settle));
     const long long before = CpuTicks(pid);
+    const std::map<long, ThreadTime> first = ThreadTimes(pid);
+    std::map<long, ThreadTime> last = first;
     const Clock::time_point idleStart = Clock::now();
-    std::this_thread::sleep_for(std::chrono::duration<double>(o.idle));
+    const auto idleEnd = idleStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(o.idle));
+    // Read often, so that a thread that ends during the spell still counts up to its last reading.
+    for (auto next = idleStart + std::chrono::milliseconds(250); next < idleEnd; next += std::chrono::milliseconds(250)) {
+      std::this_thread::sleep_until(next);
+      for (const auto& [tid, t] : ThreadTimes(pid)) last[tid] = t;
+    }
+    std::this_thread::sleep_until(idleEnd);
     const long long after = CpuTicks(pid);
+    for (const auto& [tid, t] : ThreadTimes(pid)) last[tid] = t;
     const double wall = MsSince(idleStart);
+    long long runNs = 0, slices = 0;
+    std::string perThread;
+    for (const auto& [tid, t] : last) {
+      const auto was = first.find(tid);
+      const long long ns = t.runNs - (was == first.end() ? 0 : was->second.runNs);
+      runNs += ns;
+      slices += t.slices - (was == first.end() ? 0 : was->second.slices);
+      perThread += (perThread.empty() ? "" : ",") + t.name + ":" + std::to_string(ns);
+    }
     if (before < 0 || after < 0 || ChildGone(pid)) {
       std::printf("error=exited_while_idle\n");
       return 3;
     }
-    std::printf("idle_cpu_ms=%.0f\nidle_wall_ms=%.0f\nhwm_idle_kb=%ld\nthreads_idle=%ld\n",
-                static_cast<double>(after - before) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK)), wall,
-                StatusKb(pid, "VmHWM"), StatusKb(pid, "Threads"));
+    std::printf("idle_cpu_ms=%.0f\nidle_run_ns=%lld\nidle_wakeups=%lld\nidle_threads=%s\nidle_wall_ms=%.0f\n"
+                "hwm_idle_kb=%ld\nthreads_idle=%ld\n",
+                static_cast<double>(after - before) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK)), runNs, slices,
+                perThread.c_str(), wall, StatusKb(pid, "VmHWM"), StatusKb(pid, "Threads"));
   }
   kill(pid, SIGKILL);
   waitpid(pid, nullptr, 0);

@@ -246,7 +246,7 @@ int Pictures(char* programPath, int repeats) {
   for (const QString& file : files) {
     QImage image;
     // From the file each time, as the game loads these: reading is part of the cost.
-    const auto ms = Time(repeats, [&] { image = toolkit::LoadPictureFile(file); });
+    const auto ms = Time(repeats, [&] { image = pictureloader::LoadPictureFile(file); });
     Report(file, ms, image.size(), 1);
   }
   for (const char* stored : {"parchment.jpg", "skull.jpg", "intro_background.png", "seal.png", "go.jpg"}) {
@@ -255,7 +255,7 @@ int Pictures(char* programPath, int repeats) {
     if (!resource.open(QIODevice::ReadOnly)) Fail("a stored picture is missing");
     const QByteArray bytes = resource.readAll();
     QImage image;
-    const auto ms = Time(repeats, [&] { image = toolkit::DecodePicture(bytes, path); });
+    const auto ms = Time(repeats, [&] { image = pictureloader::DecodePicture(bytes, path); });
     Report(path, ms, image.size(), 1);
   }
   for (const char* stored : {"pirate.gif", "chest.gif"}) {

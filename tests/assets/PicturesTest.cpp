@@ -110,7 +110,7 @@ TEST_P(PictureFileTest, HasItsFormatSizeAlphaAndScanMode) {
   EXPECT_EQ(viaQt.hasAlphaChannel(), picture.alpha) << picture.path;
 
   // The game reads its pictures with its own decoders; they must take every file as Qt does.
-  const QImage viaGame = toolkit::DecodePicture(bytes, path);
+  const QImage viaGame = pictureloader::DecodePicture(bytes, path);
   EXPECT_EQ(viaGame.size(), QSize(picture.width, picture.height)) << picture.path;
   EXPECT_EQ(viaGame.hasAlphaChannel(), picture.alpha) << picture.path;
 }

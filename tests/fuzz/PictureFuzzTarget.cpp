@@ -11,11 +11,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
   const QString name = QStringLiteral(FUZZ_NAME);
   try {
-    const QSize size = toolkit::PictureSize(bytes, name);
-    const QImage picture = toolkit::DecodePicture(bytes, name);
+    const QSize size = pictureloader::PictureSize(bytes, name);
+    const QImage picture = pictureloader::DecodePicture(bytes, name);
     // The header and the decoded pixels must agree, or a control would be laid out for another picture.
     if (picture.size() != size || picture.isNull()) __builtin_trap();
-  } catch (const toolkit::Failure&) {
+  } catch (const pictureloader::Failure&) {
     // The error box's case: the loader refused the file.
   }
   return 0;

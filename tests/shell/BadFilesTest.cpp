@@ -145,8 +145,8 @@ QString PictureBox(const QString& path, Spoil spoil) {
   if (path.endsWith(QLatin1String(".jpg"))) return QStringLiteral("JPEG error #%1.").arg(JpegCode(spoil));
   // libpng's wording is its own: the box must carry the loader's message for this very file.
   try {
-    toolkit::LoadPictureFile(path);
-  } catch (const toolkit::Failure& failure) {
+    pictureloader::LoadPictureFile(path);
+  } catch (const pictureloader::Failure& failure) {
     return failure.Message().startsWith(QLatin1String("PNG error: ")) ? toolkit::ErrorBox::TextFor(failure.Message())
                                                                        : QStringLiteral("(not a PNG error)");
   }
@@ -322,7 +322,7 @@ std::vector<BadFile> AllBadFiles() {
 class BadFiles : public testing::TestWithParam<BadFile> {};
 
 TEST_P(BadFiles, ShowWhatTheyMustAndTheGameStillEnds) {
-  EXPECT_EXIT(PlayWith(GetParam()), testing::ExitedWithCode(0), "CHECKS ok\nSUMMARY messages=(1,)+4 road=");
+  EXPECT_EXIT(PlayWith(GetParam()), testing::ExitedWithCode(0), "CHECKS ok\nSUMMARY messages=(WellDone,)+Won road=");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFileEveryWay, BadFiles, testing::ValuesIn(AllBadFiles()),
@@ -373,7 +373,8 @@ void PlayFromAnotherFolder() {
 }
 
 TEST(BadFolders, StartedFromAnotherFolderTheNamesBesideTheProgramAreNotFound) {
-  EXPECT_EXIT(PlayFromAnotherFolder(), testing::ExitedWithCode(0), "CHECKS ok\nSUMMARY messages=(1,)+4 road=1");
+  EXPECT_EXIT(PlayFromAnotherFolder(), testing::ExitedWithCode(0),
+              "CHECKS ok\nSUMMARY messages=(WellDone,)+Won road=1");
 }
 
 // Blanks, Cyrillic letters and both kinds of quotes in the game's folder.
@@ -412,8 +413,8 @@ void PlayFromAnOddFolder(bool withMissingFiles) {
   checks.That(Form1->Img19->HasPicture() != withMissingFiles, "the treasure's cross");
   if (withMissingFiles) {
     try {
-      toolkit::LoadPictureFile(folder + QStringLiteral("/cross/cross77.png"));
-    } catch (const toolkit::Failure& failure) {
+      pictureloader::LoadPictureFile(folder + QStringLiteral("/cross/cross77.png"));
+    } catch (const pictureloader::Failure& failure) {
       checks.Boxes("hovering the treasure", Since(harness, beforeCross), {toolkit::ErrorBox::TextFor(failure.Message())});
     }
   } else {
@@ -425,11 +426,13 @@ void PlayFromAnOddFolder(bool withMissingFiles) {
 }
 
 TEST(BadFolders, AFolderWithBlanksCyrillicAndQuotesLoadsEverything) {
-  EXPECT_EXIT(PlayFromAnOddFolder(false), testing::ExitedWithCode(0), "CHECKS ok\nSUMMARY messages=(1,)+4 road=1");
+  EXPECT_EXIT(PlayFromAnOddFolder(false), testing::ExitedWithCode(0),
+              "CHECKS ok\nSUMMARY messages=(WellDone,)+Won road=1");
 }
 
 TEST(BadFolders, MessagesCarryAFolderWithBlanksCyrillicAndQuotesExactly) {
-  EXPECT_EXIT(PlayFromAnOddFolder(true), testing::ExitedWithCode(0), "CHECKS ok\nSUMMARY messages=(1,)+4 road=1");
+  EXPECT_EXIT(PlayFromAnOddFolder(true), testing::ExitedWithCode(0),
+              "CHECKS ok\nSUMMARY messages=(WellDone,)+Won road=1");
 }
 
 }  // namespace

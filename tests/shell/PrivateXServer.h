@@ -17,9 +17,9 @@
 class PrivateXServer {
  public:
   // Starts Xvfb on a display that the server itself picks as free (-displayfd), so that servers started at the same
-  // time by other programs never race for a number; false when it does not come up. The argument is not needed any
-  // more and only kept for the callers.
-  bool Start(int /*unusedFirstDisplay*/ = 0, const QString& size = QStringLiteral("1024x768x24")) {
+  // time by other programs never race for a number; false when it does not come up. The screen has the size and the
+  // physical density given, as a monitor reports them.
+  bool Start(const QString& size = QStringLiteral("1024x768x24"), int dpi = 96) {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) return false;
     // Only the write end goes to the server, under a number it is told.
@@ -33,6 +33,7 @@ class PrivateXServer {
     });
     server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QString::number(serverEnd),
                                            QStringLiteral("-screen"), QStringLiteral("0"), size,
+                                           QStringLiteral("-dpi"), QString::number(dpi),
                                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     const bool started = server_.waitForStarted();
     ::close(serverEnd);
@@ -65,6 +66,14 @@ class PrivateXServer {
   }
 
   const QString& Name() const { return name_; }
+
+  // The X resources that a desktop session publishes for its programs (as xrdb does), such as "Xft.dpi:\t192\n".
+  void SetResources(const QByteArray& resources) const {
+    XChangeProperty(display_, DefaultRootWindow(display_), XInternAtom(display_, "RESOURCE_MANAGER", False),
+                    XInternAtom(display_, "STRING", False), 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(resources.constData()), static_cast<int>(resources.size()));
+    XSync(display_, False);
+  }
   Display* X() const { return display_; }
 
   // A mapped window with this title, or 0.

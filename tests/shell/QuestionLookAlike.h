@@ -28,12 +28,15 @@ class QuestionLookAlike {
   }
   bool Ready() const { return font_ >= 0 && form_->Img11->HasPicture(); }
 
-  QImage Showing(const game::QuestionEntry& entry) {
+  // The window showing the entry, in the screen's pixels at this scale.
+  QImage Showing(const game::QuestionEntry& entry, qreal scale = 1.0) {
     form_->ElLabel2->SetCaption(QString::fromLatin1(entry.Text));
     toolkit::Label* options[] = {form_->ElLabel3, form_->ElLabel4, form_->ElLabel5, form_->ElLabel6};
     for (int i = 0; i < 4; ++i) options[i]->SetCaption(QString::fromLatin1(entry.Options[i]));
-    QImage image(form_->size(), QImage::Format_RGB32);
+    QImage image((QSizeF(form_->size()) * scale).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     form_->render(&image);
+    image.setDevicePixelRatio(1.0);
     return image;
   }
 

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QThread>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -56,15 +57,12 @@ class RealPlayer : public RealProgram {
   void ChooseRoad(int road) {
     road_ = road;
     const QPoint introAt = probe_->ClientOrigin(intro_);
-    ClickAt(introAt + StoryGo());
-    ClickAt(introAt + RoadChoice(road));
-    ClickAt(introAt + StoryGo());
+    ClickAt(introAt + AtScale(StoryGo()));
+    ClickAt(introAt + AtScale(RoadChoice(road)));
+    ClickAt(introAt + AtScale(StoryGo()));
     ASSERT_TRUE(WaitFor([&] { return probe_->Viewable(map_); }, Allowing(10000))) << "the map did not come on screen";
     // A window manager may place it a moment after mapping it; the markers are clicked where it then stands.
-    const auto placed = [&] {
-      const QRect frame = probe_->Frame(map_);
-      return frame.top() == 2 && frame.left() == (ScreenSize().width() - frame.width()) / 2;
-    };
+    const auto placed = [&] { return MapInItsPlace(probe_->Frame(map_)); };
     ASSERT_TRUE(WaitFor(placed, Allowing(0)))
         << "the map's frame stands at " << probe_->Frame(map_).left() << ", " << probe_->Frame(map_).top();
   }
@@ -72,7 +70,7 @@ class RealPlayer : public RealProgram {
   // The step's marker clicked and the walk waited out; question_ is the question it brings, 0 when none comes.
   void ClickStepMarker(int step) {
     step_ = step;
-    ClickAt(probe_->ClientOrigin(map_) + MarkerCentre(StepMarker(road_, step)));
+    ClickAt(probe_->ClientOrigin(map_) + AtScale(MarkerCentre(StepMarker(road_, step))));
     question_ = WaitForMapped("Question", Allowing(WalkMilliseconds(road_, step)));
     // A moment to settle where it is put before it is read or clicked.
     if (question_) QThread::msleep(300);
@@ -89,7 +87,7 @@ class RealPlayer : public RealProgram {
     ASSERT_NO_FATAL_FAILURE(ReadTheQuestion(variant));
     const int right = game::LookupEntry(road_, step_, variant)->CorrectOption;
     const int option = rule == Answering::Right ? right : right % 4 + 1;
-    ClickAt(probe_->ClientOrigin(question_) + OptionCircle(option));
+    ClickAt(probe_->ClientOrigin(question_) + AtScale(OptionCircle(option)));
     message_ = WaitForMapped("Message", Allowing(0));
     ASSERT_NE(message_, 0u) << "no message after the answer";
     EXPECT_FALSE(probe_->Viewable(question_));
@@ -97,7 +95,7 @@ class RealPlayer : public RealProgram {
 
   // A click on message_ takes it away, or ends the game when it tells of the end.
   void ClickMessageAway() {
-    ClickAt(probe_->ClientOrigin(message_) + MessageMiddle());
+    ClickAt(probe_->ClientOrigin(message_) + AtScale(MessageMiddle()));
     ASSERT_TRUE(WaitFor([&] { return !probe_->Viewable(message_); }, Allowing(0)) || Ended(0)) << "the message stayed";
   }
 
@@ -127,9 +125,31 @@ class RealPlayer : public RealProgram {
 
   // The treasure's marker clicked; message_ is the win's message after the walk and the pause, 0 when none comes.
   void WalkToTheTreasure() {
-    ClickAt(probe_->ClientOrigin(map_) + TreasureCentre());
+    ClickAt(probe_->ClientOrigin(map_) + AtScale(TreasureCentre()));
     message_ =
         WaitForMapped("Message", Allowing(WalkMilliseconds(road_, game::TreasureLeg(road_)) + kPauseBeforeWinMs));
+  }
+
+  // The map's frame centred across the screen with its top at 2 (at the desktop's scale).
+  bool MapInItsPlace(const QRect& frame) const {
+    return std::abs(frame.top() - AtScale(2)) <= Slack() &&
+           std::abs(frame.left() - (ScreenSize().width() - frame.width()) / 2) <= Slack();
+  }
+
+  // The frame's corner where it stands at 100 %, times the desktop's scale.
+  void ExpectAtScaledPlace(const QRect& frame, QPoint at100, const char* what) const {
+    const QPoint expected = AtScale(at100);
+    EXPECT_TRUE(std::abs(frame.left() - expected.x()) <= Slack() && std::abs(frame.top() - expected.y()) <= Slack())
+        << what << " stands at " << frame.left() << ", " << frame.top() << " instead of " << expected.x() << ", "
+        << expected.y();
+  }
+
+  void ExpectScaledSize(QSize size, QSize at100, const char* what) const {
+    const QSize expected = AtScale(at100);
+    EXPECT_TRUE(std::abs(size.width() - expected.width()) <= Slack() &&
+                std::abs(size.height() - expected.height()) <= Slack())
+        << what << " is " << size.width() << " x " << size.height() << " instead of " << expected.width() << " x "
+        << expected.height();
   }
 
   // The game's windows as the player met them; question_ and message_ are the latest to come up.
@@ -157,7 +177,7 @@ class RealPlayer : public RealProgram {
 
   // The variant whose drawing alone matches the screen, or 0 with what was seen in the report.
   int VariantOnShow(std::string& report) {
-    const QRect area(probe_->ClientOrigin(question_), QSize(402, 338));
+    const QRect area(probe_->ClientOrigin(question_), AtScale(QSize(402, 338)));
     int found = 0;
     // The window may still be painting its first picture: look again until one variant stands out.
     WaitFor(
@@ -166,7 +186,7 @@ class RealPlayer : public RealProgram {
           std::ostringstream seen;
           std::vector<std::pair<int, int>> unlike;  // pixels unlike the screen, and the variant
           for (int variant = 1; variant <= game::kVariantsPerStep; ++variant) {
-            const QImage drawn = lookAlike_->Showing(*game::LookupEntry(road_, step_, variant));
+            const QImage drawn = lookAlike_->Showing(*game::LookupEntry(road_, step_, variant), Scale());
             unlike.emplace_back(DifferingPixels(drawn, screen), variant);
             seen << " variant " << variant << ": " << unlike.back().first;
           }
@@ -184,13 +204,13 @@ class RealPlayer : public RealProgram {
 };
 
 // The player on each desktop a test is instantiated with; skipped where that window manager is not installed.
-class ProgramOnDesktop : public RealPlayer, public testing::WithParamInterface<WindowManagerKind> {
+class ProgramOnDesktop : public RealPlayer, public testing::WithParamInterface<DesktopKind> {
  protected:
   void SetUp() override {
     RealPlayer::SetUp();
     if (IsSkipped()) return;
-    if (!WindowManager::Installed(GetParam())) GTEST_SKIP() << GetParam().program << " is not installed";
-    StartDesktop(GetParam());
+    if (!WindowManager::Installed(GetParam().wm)) GTEST_SKIP() << GetParam().wm.program << " is not installed";
+    StartDesktop(GetParam().wm, GetParam().percent);
   }
 };
 #endif

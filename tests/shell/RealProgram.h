@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QSize>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -53,11 +54,18 @@ class RealProgram : public testing::Test {
     xserver_.Stop();
   }
 
-  void StartDesktop(const WindowManagerKind& kind) {
+  // At a scale above 100 %, the screen is that much larger and denser, and the session says so in Xft.dpi, which
+  // Qt and the window managers read.
+  void StartDesktop(const WindowManagerKind& kind, int scalePercent = 100) {
     ASSERT_TRUE(pointer_.Load()) << "libXtst.so.6 is missing";
-    ASSERT_TRUE(xserver_.Start()) << "the X server did not come up";
+    percent_ = scalePercent;
+    const QSize screen = AtScale(QSize(1024, 768));
+    const int dpi = 96 * percent_ / 100;
+    ASSERT_TRUE(xserver_.Start(QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()), dpi))
+        << "the X server did not come up";
     x_ = xserver_.X();
     XSetErrorHandler(IgnoreGoneWindows);
+    if (percent_ != 100) xserver_.SetResources("Xft.dpi:\t" + QByteArray::number(dpi) + "\n");
     probe_ = std::make_unique<DesktopProbe>(x_);
     ASSERT_TRUE(wm_.Start(kind, xserver_.Name(), x_)) << kind.name << " did not take the screen";
     probe_->RememberEmptyScreen();
@@ -145,6 +153,15 @@ class RealProgram : public testing::Test {
     EXPECT_EQ(game_.exitCode(), 0) << game_.readAll().toStdString();
   }
 
+  // A length, point or size of the game's at 100 %, in the screen's pixels at the desktop's scale.
+  int AtScale(int length) const { return (length * percent_ + 50) / 100; }
+  QPoint AtScale(QPoint at) const { return {AtScale(at.x()), AtScale(at.y())}; }
+  QSize AtScale(QSize size) const { return {AtScale(size.width()), AtScale(size.height())}; }
+  qreal Scale() const { return percent_ / 100.0; }
+  // How far a place may stand from its own at 100 % times the scale: at 150 % and 200 % Qt's whole logical pixels
+  // land within a screen pixel of it.
+  int Slack() const { return percent_ == 100 ? 0 : 1; }
+
   void MovePointer(QPoint to) { pointer_.MoveTo(x_, to); }
   void ClickAt(QPoint at) { pointer_.ClickAt(x_, at); }
 
@@ -169,5 +186,7 @@ class RealProgram : public testing::Test {
   // How many times slower than its own pace the program may run, and the room on top for a loaded machine.
   int slowdown_ = 1;
   int headroom_ = 15000;
+  // The desktop's scale, as a percentage.
+  int percent_ = 100;
 };
 #endif

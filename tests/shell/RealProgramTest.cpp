@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <csignal>
 #include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -27,11 +28,12 @@ class OnDesktop : public ProgramOnDesktop {
     ExpectOneEntryReadingGame("with the story up");
     ExpectCaption(map_, "Game");
     // Centred across the desktop and 70 pixels above its middle, without a frame.
-    EXPECT_EQ(probe_->Frame(intro_), QRect((1024 - 389) / 2, (768 - 512) / 2 - 70, 389, 512));
+    ExpectAtScaledPlace(probe_->Frame(intro_), QPoint((1024 - 389) / 2, (768 - 512) / 2 - 70), "the intro");
+    ExpectScaledSize(probe_->Frame(intro_).size(), QSize(389, 512), "the intro");
     EXPECT_EQ(probe_->Longs(intro_, "_MOTIF_WM_HINTS").at(2), 0u) << "the intro asks for no decorations";
     EXPECT_EQ(probe_->ChangedPixelsOutside(probe_->Frame(intro_)), 0) << "something besides the story is on the screen";
     // A click where the map's step marker would stand on the left edge reaches nothing of the game.
-    ClickAt(QPoint(5, 200));
+    ClickAt(AtScale(QPoint(5, 200)));
     EXPECT_TRUE(probe_->Viewable(intro_));
     EXPECT_FALSE(probe_->Viewable(map_));
   }
@@ -42,13 +44,12 @@ class OnDesktop : public ProgramOnDesktop {
     EXPECT_FALSE(probe_->Viewable(intro_));
     ExpectOneEntryReadingGame("with the map up");
     const QRect mapFrame = probe_->Frame(map_);
-    EXPECT_EQ(mapFrame.left(), (1024 - mapFrame.width()) / 2);
-    EXPECT_EQ(mapFrame.top(), 2);
+    EXPECT_TRUE(MapInItsPlace(mapFrame)) << "the map's frame stands at " << mapFrame.left() << ", " << mapFrame.top();
     // A window manager that drew no caption would hide where the map's frame stands.
-    if (GetParam().command.isEmpty()) {
+    if (GetParam().wm.command.isEmpty()) {
       EXPECT_EQ(probe_->FrameOffset(map_), QPoint(0, 0));
     } else {
-      EXPECT_GT(probe_->FrameOffset(map_).y(), 0) << GetParam().name << " drew no caption above the map";
+      EXPECT_GT(probe_->FrameOffset(map_).y(), 0) << GetParam().wm.name << " drew no caption above the map";
     }
     // Moving and closing only; a caption and a border, no minimise, maximise or menu button; a fixed size.
     const std::vector<unsigned long> motif = probe_->Longs(map_, "_MOTIF_WM_HINTS");
@@ -60,17 +61,18 @@ class OnDesktop : public ProgramOnDesktop {
     long supplied = 0;
     ASSERT_TRUE(XGetWMNormalHints(x_, map_, &hints, &supplied));
     EXPECT_TRUE((hints.flags & PMinSize) && (hints.flags & PMaxSize));
-    EXPECT_EQ(QSize(hints.min_width, hints.min_height), QSize(945, 709));
-    EXPECT_EQ(QSize(hints.max_width, hints.max_height), QSize(945, 709));
+    ExpectScaledSize(QSize(hints.min_width, hints.min_height), QSize(945, 709), "the map's least size");
+    ExpectScaledSize(QSize(hints.max_width, hints.max_height), QSize(945, 709), "the map's largest size");
   }
 
   // The question at its place, above the map and without an entry of its own, and still in front after a click on
   // the map beside it.
   void ExpectTheQuestionInFrontInItsPlace() {
     ExpectCaption(question_, "Question");
-    EXPECT_EQ(probe_->Frame(question_), QRect(296, 123, 402, 338));
+    ExpectAtScaledPlace(probe_->Frame(question_), QPoint(296, 123), "the question");
+    ExpectScaledSize(probe_->Frame(question_).size(), QSize(402, 338), "the question");
     ExpectOneEntryReadingGame("with the question up");
-    ClickAt(probe_->ClientOrigin(map_) + QPoint(900, 650));
+    ClickAt(probe_->ClientOrigin(map_) + AtScale(QPoint(900, 650)));
     QThread::msleep(300);
     EXPECT_TRUE(probe_->Viewable(question_));
     EXPECT_TRUE(probe_->InFrontAt(question_, probe_->Frame(question_).center())) << "the question went behind the map";
@@ -79,7 +81,7 @@ class OnDesktop : public ProgramOnDesktop {
   // The outcome at its place, with a caption bar and no entry of its own.
   void ExpectTheMessageInItsPlace() {
     ExpectCaption(message_, "Message");
-    EXPECT_EQ(probe_->Frame(message_).topLeft(), QPoint(319, 298));
+    ExpectAtScaledPlace(probe_->Frame(message_), QPoint(319, 298), "the message");
     const std::vector<unsigned long> toolMotif = probe_->Longs(message_, "_MOTIF_WM_HINTS");
     ASSERT_EQ(toolMotif.size(), 5u);
     EXPECT_EQ(toolMotif[1], 1u << 2) << "the message window can only be moved";
@@ -91,9 +93,12 @@ class OnDesktop : public ProgramOnDesktop {
   void ExpectTheGamesIconOnEveryWindow() {
     for (Window w : {intro_, map_, question_, message_}) {
       const std::vector<QSize> sizes = probe_->IconSizes(w);
+      std::string listed;
+      for (const QSize size : sizes) listed += " " + std::to_string(size.width());
       for (const QSize size : {QSize(16, 16), QSize(48, 48)}) {
-        EXPECT_NE(std::find(sizes.begin(), sizes.end(), size), sizes.end())
-            << probe_->Text(w, "WM_NAME").toStdString() << " has no icon of " << size.width() << " pixels";
+        EXPECT_NE(std::find(sizes.begin(), sizes.end(), AtScale(size)), sizes.end())
+            << probe_->Text(w, "WM_NAME").toStdString() << " has no icon of " << AtScale(size.width())
+            << " pixels; it has" << listed;
       }
     }
   }
@@ -118,8 +123,8 @@ TEST_P(OnDesktop, TheStoryAloneThenTheMapThenQuestionAndMessageEachInItsPlaceWit
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, OnDesktop,
-                         testing::Values(kNoWindowManager, kMetacity, kMutter, kXfwm4, kOpenbox, kKwin),
-                         [](const testing::TestParamInfo<WindowManagerKind>& info) { return info.param.name; });
+                         testing::ValuesIn(EveryDesktop({100, 150, 200})),
+                         [](const testing::TestParamInfo<DesktopKind>& info) { return DesktopName(info.param); });
 
 // How the program ends: always through its own ending, with status 0.
 class Ending : public RealProgram {

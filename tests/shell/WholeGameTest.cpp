@@ -49,17 +49,17 @@ TEST_P(WholeGame, EndsAsTheRulesSay) {
 INSTANTIATE_TEST_SUITE_P(
     AllRoads, WholeGame,
     testing::Values(
-        GameCase{"Road1AllRight", 1, "RRR", "SUMMARY messages=1,1,1,4 road=1 correct=3 wrong=0 shown=Img19 boxes=1\n"},
-        GameCase{"Road2AllRight", 2, "RRRRR", "SUMMARY messages=1,1,1,1,1,4 road=2 correct=5 wrong=0 shown=Img19 boxes=1\n"},
-        GameCase{"Road3AllRight", 3, "RRRRRRR", "SUMMARY messages=1,1,1,1,1,1,1,4 road=3 correct=7 wrong=0 shown=Img19 boxes=1\n"},
-        GameCase{"Road2WrongAtLastStep", 2, "RRRRW", "SUMMARY messages=1,1,1,1,2,4 road=2 correct=4 wrong=1 shown=Img19 boxes=1\n"},
-        GameCase{"Road2WrongFirst", 2, "WRRRR", "SUMMARY messages=2,1,1,1,1,4 road=2 correct=4 wrong=1 shown=Img19 boxes=1\n"},
-        GameCase{"Road3TwoWrong", 3, "RWRRWRR", "SUMMARY messages=1,2,1,1,2,1,1,4 road=3 correct=5 wrong=2 shown=Img19 boxes=1\n"},
-        GameCase{"Road3OneWrong", 3, "RRRRRRW", "SUMMARY messages=1,1,1,1,1,1,2,4 road=3 correct=6 wrong=1 shown=Img19 boxes=1\n"},
-        GameCase{"Road1DeathAtFirst", 1, "W", "SUMMARY messages=3 road=1 correct=0 wrong=0 shown=Img2,Img19 boxes=1\n"},
-        GameCase{"Road1DeathAtLast", 1, "RRW", "SUMMARY messages=1,1,3 road=1 correct=2 wrong=0 shown=Img19 boxes=1\n"},
-        GameCase{"Road2DeathAtSecondWrong", 2, "RWRW", "SUMMARY messages=1,2,1,3 road=2 correct=2 wrong=2 shown=Imge5,Img19 boxes=1\n"},
-        GameCase{"Road3DeathAtThirdWrong", 3, "WWRW", "SUMMARY messages=2,2,1,3 road=3 correct=1 wrong=3 shown=Img19,Img115 boxes=1\n"}),
+        GameCase{"Road1AllRight", 1, "RRR", "SUMMARY messages=WellDone,WellDone,WellDone,Won road=1 correct=3 wrong=0 shown=Img19 boxes=1\n"},
+        GameCase{"Road2AllRight", 2, "RRRRR", "SUMMARY messages=WellDone,WellDone,WellDone,WellDone,WellDone,Won road=2 correct=5 wrong=0 shown=Img19 boxes=1\n"},
+        GameCase{"Road3AllRight", 3, "RRRRRRR", "SUMMARY messages=WellDone,WellDone,WellDone,WellDone,WellDone,WellDone,WellDone,Won road=3 correct=7 wrong=0 shown=Img19 boxes=1\n"},
+        GameCase{"Road2WrongAtLastStep", 2, "RRRRW", "SUMMARY messages=WellDone,WellDone,WellDone,WellDone,WrongAnswer,Won road=2 correct=4 wrong=1 shown=Img19 boxes=1\n"},
+        GameCase{"Road2WrongFirst", 2, "WRRRR", "SUMMARY messages=WrongAnswer,WellDone,WellDone,WellDone,WellDone,Won road=2 correct=4 wrong=1 shown=Img19 boxes=1\n"},
+        GameCase{"Road3TwoWrong", 3, "RWRRWRR", "SUMMARY messages=WellDone,WrongAnswer,WellDone,WellDone,WrongAnswer,WellDone,WellDone,Won road=3 correct=5 wrong=2 shown=Img19 boxes=1\n"},
+        GameCase{"Road3OneWrong", 3, "RRRRRRW", "SUMMARY messages=WellDone,WellDone,WellDone,WellDone,WellDone,WellDone,WrongAnswer,Won road=3 correct=6 wrong=1 shown=Img19 boxes=1\n"},
+        GameCase{"Road1DeathAtFirst", 1, "W", "SUMMARY messages=Dead road=1 correct=0 wrong=0 shown=Img2,Img19 boxes=1\n"},
+        GameCase{"Road1DeathAtLast", 1, "RRW", "SUMMARY messages=WellDone,WellDone,Dead road=1 correct=2 wrong=0 shown=Img19 boxes=1\n"},
+        GameCase{"Road2DeathAtSecondWrong", 2, "RWRW", "SUMMARY messages=WellDone,WrongAnswer,WellDone,Dead road=2 correct=2 wrong=2 shown=Imge5,Img19 boxes=1\n"},
+        GameCase{"Road3DeathAtThirdWrong", 3, "WWRW", "SUMMARY messages=WrongAnswer,WrongAnswer,WellDone,Dead road=3 correct=1 wrong=3 shown=Img19,Img115 boxes=1\n"}),
     [](const testing::TestParamInfo<GameCase>& info) { return std::string(info.param.name); });
 
 // Before the road is complete the treasure is only a spot on the map.

@@ -36,8 +36,8 @@ TEST_P(WinOnDesktop, AWholeGameToTheWinTakesTheMapOffTheScreenAndEndsWhenTheWinM
 
 // Each desktop's game is a test program of its own in the suite, so that the long walks run side by side.
 INSTANTIATE_TEST_SUITE_P(WindowManagers, WinOnDesktop,
-                         testing::Values(kNoWindowManager, kMetacity, kMutter, kXfwm4, kOpenbox, kKwin),
-                         [](const testing::TestParamInfo<WindowManagerKind>& info) { return info.param.name; });
+                         testing::ValuesIn(EveryDesktop({100, 150, 200})),
+                         [](const testing::TestParamInfo<DesktopKind>& info) { return DesktopName(info.param); });
 
 }  // namespace
 #endif

@@ -10,6 +10,9 @@
 
 #include <csignal>
 #include <ostream>
+#include <initializer_list>
+#include <string>
+#include <vector>
 #include <unistd.h>
 
 #include <X11/Xatom.h>
@@ -24,6 +27,23 @@ struct WindowManagerKind {
 // A failure names the desktop, not the bytes of its description.
 inline void PrintTo(const WindowManagerKind& kind, std::ostream* os) { *os << kind.name; }
 
+// A desktop: its window manager, and the scale its session is set to (100, 150 or 200 %), as a high-density
+// screen's desktop sets it: a screen that much larger and denser, and Xft.dpi to match.
+struct DesktopKind {
+  DesktopKind(const WindowManagerKind& manager, int scalePercent = 100) : wm(manager), percent(scalePercent) {}
+  WindowManagerKind wm;
+  int percent;
+};
+
+inline void PrintTo(const DesktopKind& kind, std::ostream* os) { *os << kind.wm.name << " at " << kind.percent << " %"; }
+
+// The test's name of a desktop: the window manager's, and the scale where it is not 100 %.
+inline std::string DesktopName(const DesktopKind& kind) {
+  std::string name = kind.wm.name;
+  if (kind.percent != 100) name += "_at_" + std::to_string(kind.percent);
+  return name;
+}
+
 inline const WindowManagerKind kNoWindowManager{"none", "", {}};
 inline const WindowManagerKind kMetacity{"metacity", "metacity", {"metacity", "--replace"}};
 // Xfce runs its window manager in a D-Bus session; the session's bus is the window manager's own (see Start).
@@ -34,6 +54,17 @@ inline const WindowManagerKind kMutter{
     "mutter", "mutter", {"dbus-run-session", "--", "mutter", "--x11", "--replace", "--sm-disable"}};
 // KDE's window manager, also in a D-Bus session, drawing the frames of its default decoration (Breeze).
 inline const WindowManagerKind kKwin{"kwin", "kwin_x11", {"dbus-run-session", "--", "kwin_x11", "--replace"}};
+
+// Every desktop of the tests, at each of the scales.
+inline std::vector<DesktopKind> EveryDesktop(std::initializer_list<int> percents) {
+  std::vector<DesktopKind> desktops;
+  for (const int percent : percents) {
+    for (const WindowManagerKind& wm : {kNoWindowManager, kMetacity, kMutter, kXfwm4, kOpenbox, kKwin}) {
+      desktops.emplace_back(wm, percent);
+    }
+  }
+  return desktops;
+}
 
 class WindowManager {
  public:

@@ -157,7 +157,8 @@ std::optional<game::MessageKind> GameHarness::MessageKindOnShow() {
 std::string GameHarness::Summary() const {
   std::string line = "SUMMARY messages=";
   for (std::size_t i = 0; i < messages.size(); ++i) {
-    line += (i ? "," : "") + std::to_string(static_cast<int>(messages[i]));
+    const char* name = game::MessageKindName(messages[i]);
+    line += (i ? "," : "") + (name ? std::string(name) : std::to_string(static_cast<int>(messages[i])));
   }
   if (Form1) {
     line += " road=" + std::to_string(Form1->GameState.Road) + " correct=" + std::to_string(Form1->GameState.CorrectCount) +

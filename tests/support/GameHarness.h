@@ -64,7 +64,7 @@ class GameHarness {
   QStringList boxes;          // error boxes and notices, in order
   std::vector<int> sleeps;    // the thread's pauses, in milliseconds
 
-  // One line that a death test matches: what the game showed and where it stands.
+  // One line that a death test matches: what the game showed (the message kinds by name) and where it stands.
   std::string Summary() const;
   // Prints the summary of the last player action on stderr when the program ends.
   void ReportAtEnd();

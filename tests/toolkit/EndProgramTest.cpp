@@ -27,7 +27,7 @@ class TracingForm : public toolkit::Form {
  protected:
   void FormDestroy() override {
     std::fprintf(stderr, "destroy %s\n", objectName().toLatin1().constData());
-    if (fail_) throw toolkit::Failure(QStringLiteral("destroy failed"));
+    if (fail_) throw pictureloader::Failure(QStringLiteral("destroy failed"));
     std::fprintf(stderr, "destroyed %s\n", objectName().toLatin1().constData());
   }
   bool FormCloseQuery() override {

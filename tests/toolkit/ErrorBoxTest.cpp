@@ -51,7 +51,7 @@ TEST(ErrorBoxDispatch, AFailureStopsTheHandlerAndIsReportedOnce) {
   int stepsRun = 0;
   toolkit::Dispatch([&] {
     ++stepsRun;
-    throw toolkit::Failure(QStringLiteral("JPEG error #42"));
+    throw pictureloader::Failure(QStringLiteral("JPEG error #42"));
     ++stepsRun;  // never reached: the handler stops at the failing step
   });
   EXPECT_EQ(stepsRun, 1);
@@ -62,7 +62,7 @@ TEST(ErrorBoxDispatch, AFailureInsideATimerIsCaughtWhereTheEventIsDispatched) {
   QStringList shown;
   const toolkit::ErrorBox::Capture capture([&](const QString& text) { shown.append(text); });
   bool after = false;
-  QTimer::singleShot(0, [] { throw toolkit::Failure(QStringLiteral("from a timer")); });
+  QTimer::singleShot(0, [] { throw pictureloader::Failure(QStringLiteral("from a timer")); });
   QTimer::singleShot(1, [&] { after = true; });
   QEventLoop loop;
   QTimer::singleShot(5, &loop, &QEventLoop::quit);

@@ -30,12 +30,12 @@ TEST(FuzzRegression, EveryKeptFileEndsInAPictureOrAFailure) {
     const QByteArray bytes = file.readAll();
     std::string outcome;
     try {
-      const QImage picture = toolkit::LoadPictureFile(path);
+      const QImage picture = pictureloader::LoadPictureFile(path);
       // A picture that loads must be the one its header announces.
       EXPECT_FALSE(picture.isNull());
-      EXPECT_EQ(picture.size(), toolkit::PictureSize(bytes, path));
+      EXPECT_EQ(picture.size(), pictureloader::PictureSize(bytes, path));
       outcome = "picture";
-    } catch (const toolkit::Failure& failure) {
+    } catch (const pictureloader::Failure& failure) {
       EXPECT_FALSE(failure.Message().isEmpty());
       outcome = "failure";
     }

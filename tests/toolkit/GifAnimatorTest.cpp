@@ -200,10 +200,10 @@ TEST_F(GifAnimatorTest, UnreadablePictureFailsAndKeepsWhatWasLoaded) {
   animator.LoadFromResource(Write(ChestLike()));
   const QByteArray whole = ChestLike();
   for (const QByteArray& bad : {QByteArray("not a picture"), whole.left(20)}) {
-    EXPECT_THROW(animator.LoadFromResource(Write(bad)), toolkit::Failure);
+    EXPECT_THROW(animator.LoadFromResource(Write(bad)), pictureloader::Failure);
     EXPECT_EQ(animator.FrameCount(), 4);
   }
-  EXPECT_THROW(animator.LoadFromResource(folder_.filePath(QStringLiteral("none.gif"))), toolkit::Failure);
+  EXPECT_THROW(animator.LoadFromResource(folder_.filePath(QStringLiteral("none.gif"))), pictureloader::Failure);
 }
 
 }  // namespace

@@ -185,7 +185,7 @@ TEST_F(ImageFileTest, FailedLoadKeepsTheOldPictureAndReportsToTheCaller) {
   QWidget parent;
   Image image(&parent, QStringLiteral("Img15"));
   image.SetPicture(Filled(4, 4, Qt::red));
-  EXPECT_THROW(image.LoadFromFile(folder_.filePath(QStringLiteral("missing.jpg"))), toolkit::Failure);
+  EXPECT_THROW(image.LoadFromFile(folder_.filePath(QStringLiteral("missing.jpg"))), pictureloader::Failure);
   ASSERT_TRUE(image.HasPicture());
   EXPECT_EQ(image.Picture().pixelColor(0, 0), QColor(Qt::red));
 

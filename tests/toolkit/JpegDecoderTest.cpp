@@ -18,7 +18,8 @@ namespace {
 using test_pictures::EncodeJpeg;
 using test_pictures::FindMarker;
 using test_pictures::FailureOf;
-using toolkit::JpegDecoder;
+using pictureloader::JpegDecoder;
+using pictureloader::kMaxPictureSide;
 
 constexpr QRgb kColours[4] = {qRgb(200, 30, 30), qRgb(30, 200, 30), qRgb(30, 30, 200), qRgb(240, 240, 240)};
 
@@ -133,7 +134,7 @@ TEST(JpegDecoderTest, RefusesOversizedPicturesBeforeDecoding) {
   struct Case {
     int width, height;
   };
-  const Case cases[] = {{65500, 65500}, {toolkit::kMaxPictureSide + 1, 8}, {toolkit::kMaxPictureSide, 4096}};
+  const Case cases[] = {{65500, 65500}, {kMaxPictureSide + 1, 8}, {kMaxPictureSide, 4096}};
   for (const Case& c : cases) {
     const QByteArray bytes = test_pictures::WithJpegSize(Progressive(), c.width, c.height);
     const std::string expected = QStringLiteral("Picture too large (%1 x %2)").arg(c.width).arg(c.height).toStdString();

@@ -24,7 +24,9 @@ namespace {
 
 using test_pictures::WriteFile;
 using test_pictures::FailureOf;
-using toolkit::LoadPictureFile;
+using pictureloader::DecodePicture;
+using pictureloader::LoadPictureFile;
+using pictureloader::PictureSize;
 
 QByteArray SmallJpeg() {
   QImage image(20, 10, QImage::Format_RGB32);
@@ -136,8 +138,8 @@ TEST_F(PictureLoaderTest, DecoderFollowsTheExtensionInAnyCase) {
   EXPECT_EQ(LoadPictureFile(Path("cross1.png")).size(), QSize(7, 5));
   EXPECT_EQ(LoadPictureFile(Path("CROSS2.PNG")).size(), QSize(7, 5));
   EXPECT_EQ(LoadPictureFile(Path("Go1.JpG")).size(), QSize(20, 10));
-  EXPECT_EQ(toolkit::DecodePicture(png, ":/stored/seal.png").size(), QSize(7, 5));
-  EXPECT_EQ(toolkit::PictureSize(SmallJpeg(), ":/stored/Go2.JPG"), QSize(20, 10));
+  EXPECT_EQ(DecodePicture(png, ":/stored/seal.png").size(), QSize(7, 5));
+  EXPECT_EQ(PictureSize(SmallJpeg(), ":/stored/Go2.JPG"), QSize(20, 10));
 }
 
 // What loading the file ends in: "picture <width> x <height>" or the failure's message.
@@ -145,7 +147,7 @@ std::string Outcome(const QString& path) {
   try {
     const QImage picture = LoadPictureFile(path);
     return QStringLiteral("picture %1 x %2").arg(picture.width()).arg(picture.height()).toStdString();
-  } catch (const toolkit::Failure& failure) {
+  } catch (const pictureloader::Failure& failure) {
     return failure.Message().toStdString();
   }
 }
@@ -215,9 +217,9 @@ TEST_F(PictureLoaderTest, TheSameFileReadAgainSharesItsPictureAndAChangedOneIsRe
 TEST_F(PictureLoaderTest, UnknownExtensionFailsBeforeTheFileIsOpened) {
   EXPECT_EQ(FailureOf([&] { LoadPictureFile(Path("missing.xyz")); }), "Unknown picture file extension .xyz");
   EXPECT_EQ(FailureOf([&] { LoadPictureFile(Path("Fon_music.wma")); }), "Unknown picture file extension .wma");
-  EXPECT_EQ(FailureOf([&] { toolkit::DecodePicture(SmallJpeg(), "map.jpeg"); }),
+  EXPECT_EQ(FailureOf([&] { DecodePicture(SmallJpeg(), "map.jpeg"); }),
             "Unknown picture file extension .jpeg");
-  EXPECT_EQ(FailureOf([&] { toolkit::PictureSize(SmallJpeg(), "map"); }), "Picture file name \"map\" has no extension");
+  EXPECT_EQ(FailureOf([&] { PictureSize(SmallJpeg(), "map"); }), "Picture file name \"map\" has no extension");
 }
 
 TEST_F(PictureLoaderTest, OversizedFileIsNotRead) {

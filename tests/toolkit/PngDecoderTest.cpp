@@ -12,7 +12,8 @@ namespace {
 using test_pictures::EncodePng;
 using test_pictures::PngPicture;
 using test_pictures::FailureOf;
-using toolkit::PngDecoder;
+using pictureloader::PngDecoder;
+using pictureloader::kMaxPictureSide;
 
 // Odd sizes leave every interlace pass with partial blocks.
 constexpr int kWidth = 11;
@@ -190,7 +191,7 @@ TEST(PngDecoderTest, DamagedDataFailsWithLibpngsMessage) {
 TEST(PngDecoderTest, RefusesOversizedPicturesBeforeDecoding) {
   const struct {
     quint32 width, height;
-  } cases[] = {{65500, 65500}, {toolkit::kMaxPictureSide + 1, 8}, {toolkit::kMaxPictureSide, 4096}, {0x80000000u, 1}};
+  } cases[] = {{65500, 65500}, {kMaxPictureSide + 1, 8}, {kMaxPictureSide, 4096}, {0x80000000u, 1}};
   for (const auto& c : cases) {
     const QByteArray bytes = test_pictures::WithPngSize(Plain(), c.width, c.height);
     const std::string expected = QStringLiteral("Picture too large (%1 x %2)").arg(c.width).arg(c.height).toStdString();

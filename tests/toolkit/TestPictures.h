@@ -175,7 +175,7 @@ inline QByteArray WithPngSize(QByteArray bytes, quint32 width, quint32 height) {
 inline std::string FailureOf(const std::function<void()>& action) {
   try {
     action();
-  } catch (const toolkit::Failure& failure) {
+  } catch (const pictureloader::Failure& failure) {
     return failure.Message().toStdString();
   }
   return "(no failure)";

@@ -83,7 +83,7 @@ TEST_F(TimerTest, AFailingHandlerIsReportedAndTheTimerGoesOn) {
   int fired = 0;
   timer.OnTimer = [&](QWidget* sender) {
     EXPECT_EQ(sender, nullptr);
-    if (++fired == 1) throw toolkit::Failure(QStringLiteral("Timer handler failed"));
+    if (++fired == 1) throw pictureloader::Failure(QStringLiteral("Timer handler failed"));
   };
   timer.SetEnabled(true);
   ASSERT_TRUE(ProcessUntil([&] { return fired >= 2; }));

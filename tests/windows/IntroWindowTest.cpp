@@ -176,9 +176,9 @@ TEST(IntroWindow, TheLastRoadSelectedBeforeGoIsTheRoad) {
 TEST(IntroWindow, TheStorysGoUncoversTheRoadChoiceAndTheHoverPassesToItsGo) {
   GameHarness harness;
   harness.Start();
-  const QImage go1 = toolkit::LoadPictureFile(QStringLiteral("Go1.jpg"));
-  const QImage go2 = toolkit::LoadPictureFile(QStringLiteral("Go2.jpg"));
-  const QImage go3 = toolkit::LoadPictureFile(QStringLiteral("Go3.jpg"));
+  const QImage go1 = pictureloader::LoadPictureFile(QStringLiteral("Go1.jpg"));
+  const QImage go2 = pictureloader::LoadPictureFile(QStringLiteral("Go2.jpg"));
+  const QImage go3 = pictureloader::LoadPictureFile(QStringLiteral("Go3.jpg"));
   GameHarness::PointAt(Form2->Img14);
   EXPECT_EQ(Form2->Img14->Picture(), go3);
   GameHarness::Press(Form2->Img14);

@@ -66,7 +66,7 @@ TEST(MapWindow, HoverShowsTheMarkersCrossAndLeavingClearsIt) {
   TImg1* spot = Form1->Img1;  // AutoSize on
   GameHarness::PointAt(spot);
   EXPECT_TRUE(spot->HasPicture());
-  const QImage cross = toolkit::LoadPictureFile(harness.Folder() + QStringLiteral("/cross/cross1.png"));
+  const QImage cross = pictureloader::LoadPictureFile(harness.Folder() + QStringLiteral("/cross/cross1.png"));
   EXPECT_EQ(spot->Picture(), cross);
   GameHarness::PointAt(Form1->Img19);
   EXPECT_FALSE(spot->HasPicture());

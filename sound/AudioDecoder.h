@@ -5,21 +5,17 @@
 
 struct GameSoundFile;
 
-namespace toolkit {
+namespace sound {
 
-struct SoundFunctions;
-
-// A sound file read as 16-bit PCM, decoded as it is read, not all at once, by the sound library beside the program
-// (loaded on first use, on the thread that opens the first file).
+// A sound file read as 16-bit PCM, decoded as it is read, not all at once.
 class AudioDecoder : public QIODevice {
   Q_OBJECT
  public:
   AudioDecoder();
   ~AudioDecoder() override;
 
-  // False when the file is missing or holds no sound that can be decoded, or the sound library (a path from
-  // LibraryPath) cannot be loaded.
-  bool OpenFile(const QString& path, const QString& library);
+  // False when the file is missing or holds no sound that can be decoded.
+  bool OpenFile(const QString& path);
   // Back to the first sample, after the end as well.
   bool Rewind();
   QAudioFormat Format() const { return format_; }
@@ -33,10 +29,6 @@ class AudioDecoder : public QIODevice {
 
   bool isSequential() const override { return true; }
 
-  // The sound library beside the program; asked on the thread that runs the windows, where the program's folder is
-  // known.
-  static QString LibraryPath();
-
  signals:
   // With padding on, once per pass: the last sample has been read.
   void Exhausted();
@@ -49,8 +41,6 @@ class AudioDecoder : public QIODevice {
   void Release();
 
   QString path_;
-  QString libraryPath_;
-  const SoundFunctions* library_ = nullptr;
   GameSoundFile* file_ = nullptr;
   QAudioFormat format_;
   bool finished_ = false;
@@ -59,4 +49,4 @@ class AudioDecoder : public QIODevice {
   bool exhausted_ = false;  // Exhausted has been raised for this pass
 };
 
-}  // namespace toolkit
+}  // namespace sound

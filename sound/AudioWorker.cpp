@@ -1,13 +1,13 @@
-#include "toolkit/AudioWorker.h"
+#include "sound/AudioWorker.h"
 
 #include <QAudioSink>
 #include <QMediaDevices>
 #include <QTimer>
 #include <algorithm>
 
-#include "toolkit/AudioDecoder.h"
+#include "sound/AudioDecoder.h"
 
-namespace toolkit {
+namespace sound {
 namespace {
 
 // How often the silent clock takes its share of the sound.
@@ -39,14 +39,14 @@ AudioWorker::~AudioWorker() {
   delete sink_;
 }
 
-void AudioWorker::Open(const QString& path, const QString& library, unsigned openId) {
+void AudioWorker::Open(const QString& path, unsigned openId) {
   Halt();
   openId_ = openId;
   // A new file may bring a new sample format: the sink is made for the file it plays.
   delete sink_;
   sink_ = nullptr;
   decoder_ = std::make_unique<AudioDecoder>();
-  if (!decoder_->OpenFile(path, library)) {
+  if (!decoder_->OpenFile(path)) {
     decoder_.reset();
     emit Failed(openId_);
     return;
@@ -159,4 +159,4 @@ void AudioWorker::Fail() {
   emit Failed(openId_);
 }
 
-}  // namespace toolkit
+}  // namespace sound

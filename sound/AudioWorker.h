@@ -8,12 +8,12 @@
 class QAudioSink;
 class QTimer;
 
-namespace toolkit {
+namespace sound {
 
 class AudioDecoder;
 
-// Plays one decoded file on the audio thread, so that a sound library that blocks or fails never holds up the
-// windows. With no audio device it plays in silence at the file's own pace, so that its end still comes.
+// Plays one decoded file through Qt's audio sink, on the thread that made it (the program's audio thread). With no
+// audio device it plays in silence at the file's own pace, so that its end still comes.
 class AudioWorker : public QObject {
   Q_OBJECT
  public:
@@ -21,7 +21,7 @@ class AudioWorker : public QObject {
   ~AudioWorker() override;
 
   // Each command carries the number of the Open or Play it answers, which the signals give back.
-  void Open(const QString& path, const QString& library, unsigned openId);
+  void Open(const QString& path, unsigned openId);
   void Play(unsigned playId);
   void Stop();
   // Safe from any thread.
@@ -51,4 +51,4 @@ class AudioWorker : public QObject {
   std::atomic<bool> playing_{false};
 };
 
-}  // namespace toolkit
+}  // namespace sound
