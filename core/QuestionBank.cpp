@@ -30,8 +30,8 @@ constexpr const char* kRoad1Texts[3][kVariantsPerStep] = {
         // the cold coffee decide together, a single event and one finished before I came back against the past
         // continuous and the present perfect.
         "While I ____ breakfast this morning, the phone ____. I talked for an hour, and when I came back, my coffee ____ cold.",
-        // Tests suddenly with the past simple for the short event against the past continuous; the rain and the waiting
-        // decide together as its background, the past continuous against the past simple.
+        // Tests suddenly with the past simple for the short event against the past continuous and the past perfect; the
+        // rain and the waiting decide together as its background, the past continuous against the past simple.
         "It ____ hard when I left work. I ____ for a taxi when suddenly somebody ____ my name.",
         // Tests since he moved away with the present perfect (no fishing from then up to now) against the past perfect;
         // the grandfather's habit and the states of those years decide together, would and the past simple against the
