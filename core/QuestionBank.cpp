@@ -10,12 +10,12 @@ namespace {
 
 constexpr const char* kRoad1Texts[3][kVariantsPerStep] = {
     {  // step 1
-        // Tests since 2015 with the present perfect continuous against the present simple; the two verbs of the
-        // finished years before it decide together, the past simple against the present perfect.
-        "I ____ for this company since 2015. Before that, I ____ in a bank for six years and ____ Spanish in the evenings.",
-        // Tests a number done so far (twenty emails) with the present perfect against its continuous; usually and today
-        // decide together, the present simple against the present continuous.
-        "Anna usually ____ from home, but today she ____ at the office. She ____ twenty emails since breakfast.",
+        // Tests since 2015 with the present perfect continuous against the present simple and continuous; the two verbs
+        // of the finished years before it decide together, the past simple against the present perfect.
+        "I ____ for this company since 2015. Before that, I ____ at a bank in Madrid for six years and ____ Spanish in the evenings.",
+        // Tests a number done so far (twenty emails) with the present perfect against its continuous; usually and this
+        // week decide together, the present simple against the present continuous.
+        "Anna usually ____ from home, but this week she ____ at the office. She ____ twenty emails since breakfast.",
         // Tests what is going on now (present continuous) and a result just reached (present perfect with just).
         "-What ____? -Nothing. I ____ my lunch.",
         // Tests want, which is never continuous; having a shower (an action) and having a cold (a state) decide
@@ -26,12 +26,13 @@ constexpr const char* kRoad1Texts[3][kVariantsPerStep] = {
         // Tests dinner cooked before I came home with the past perfect against the present perfect; the two single
         // events of the story decide together, the past simple against the past continuous.
         "When I ____ home last night, my mother ____ dinner already. We ____ down to eat at once.",
-        // Tests while with the past continuous for the action under way; the other two verbs decide together: the story
-        // is past, so neither is present perfect.
-        "While I ____ breakfast, the phone ____. I talked for an hour, and when I came back, my coffee ____ cold.",
-        // Tests suddenly with the past simple for the short event against the past continuous; the rain and the waiting
-        // decide together as its background, the past continuous against the past simple.
-        "It ____ hard when I left the office. I ____ for a taxi when suddenly somebody ____ my name.",
+        // Tests while with the past continuous for the action under way against the perfect continuous; the ring and
+        // the cold coffee decide together, a single event and one finished before I came back against the past
+        // continuous and the present perfect.
+        "While I ____ breakfast this morning, the phone ____. I talked for an hour, and when I came back, my coffee ____ cold.",
+        // Tests suddenly with the past simple for the short event against the past continuous and the past perfect; the
+        // rain and the waiting decide together as its background, the past continuous against the past simple.
+        "It ____ hard when I left work. I ____ for a taxi when suddenly somebody ____ my name.",
         // Tests since he moved away with the present perfect (no fishing from then up to now) against the past perfect;
         // the grandfather's habit and the states of those years decide together, would and the past simple against the
         // past continuous.
@@ -39,14 +40,14 @@ constexpr const char* kRoad1Texts[3][kVariantsPerStep] = {
     },
     {  // step 3
         // Tests a plan made before (the paint is bought) with going to against the present simple; the two verbs of the
-        // if-sentence decide together, will in the main clause and the present after if.
+        // if-sentence decide together, the present after if and will in the main clause.
         "We ____ the kitchen this weekend. We bought the paint yesterday. If you ____ to help, I ____ lunch for everybody.",
         // Tests by then ... already with the future perfect against the future simple; the two verbs around as soon as
         // decide together, will in the main clause and the present after it.
         "I ____ you tomorrow as soon as I ____ home. By then I ____ the report already.",
         // Tests this time next week with the future continuous against the future simple; since January and already
         // decide together, reaching up to now rather than to a past moment.
-        "This time next week we ____ on a beach in Spain. We ____ for this holiday since January, and we ____ the hotel already.",
+        "This time next week we ____ on a sunny beach in Spain. We ____ for this holiday since January, and we ____ the hotel already.",
         // Tests two short events (past simple) and the background they break into (past continuous).
         "Suddenly, he ____ a noise, then he ____ two bright lights on the road ahead. A car ____ towards him.",
     },
@@ -54,48 +55,48 @@ constexpr const char* kRoad1Texts[3][kVariantsPerStep] = {
 
 constexpr const char* kRoad1Options[3][kVariantsPerStep][4] = {
     {  // step 1
-        {"work; worked; studied", "have been working; worked; studied", "have been working; have worked; have studied",
-         "work; have worked; have studied"},
-        {"works; is working; has been writing", "is working; works; has written", "is working; works; has been writing",
-         "works; is working; has written"},
+        {"have been working; have worked; have studied", "am working; have worked; have studied",
+         "have been working; worked; studied", "work; worked; studied"},
+        {"works; is working; has written", "is working; works; has written", "works; is working; has been writing",
+         "is working; works; has been writing"},
         {"are you doing; have just finished", "do you do; `am just finishing",
          "have you been done; have just been finishing", "are you doing; just finish"},
         {"is having; has; is wanting", "has; is having; wants", "has; is having; is wanting", "is having; has; wants"},
     },
     {  // step 2
-        {"got; had cooked; sat", "got; has cooked; sat", "was getting; had cooked; were sitting",
-         "was getting; has cooked; were sitting"},
-        {"had been having; rang; had gone", "was having; has rung; has gone", "was having; rang; had gone",
-         "have been having; has rung; has gone"},
-        {"was raining; was waiting; was calling", "rained; waited; called", "rained; waited; was calling",
+        {"was getting; has cooked; were sitting", "got; had cooked; sat", "was getting; had cooked; were sitting",
+         "got; has cooked; sat"},
+        {"was having; rang; had gone", "have been having; was ringing; has gone", "have been having; rang; had gone",
+         "was having; was ringing; has gone"},
+        {"rained; waited; had called", "was raining; was waiting; was calling", "rained; waited; was calling",
          "was raining; was waiting; called"},
         {"would take; preferred; loved; hadn`t been fishing", "would take; preferred; loved; haven`t been fishing",
          "was taking; would prefer; would love; haven`t been fishing",
          "was taking; was preferring; would love; hadn`t been fishing"},
     },
     {  // step 3
-        {"are going to paint; come; will make", "paint; come; will make", "are going to paint; will come; make",
-         "paint; will come; make"},
-        {"will call; get; will finish", "call; will get; will have finished", "will call; get; will have finished",
-         "call; will get; will finish"},
+        {"paint; come; will make", "paint; will come; would make", "are going to paint; come; will make",
+         "are going to paint; will come; make"},
+        {"call; will get; will finish", "will call; get; will finish", "call; will get; will have finished",
+         "will call; get; will have finished"},
         {"will lie; have been saving; have booked", "will be lying; have been saving; have booked",
-         "will be lying; had been saving; had booked", "will lie; had been saving; had booked"},
+         "will lie; had been saving; had booked", "lie; are saving; had booked"},
         {"hears; has seen; headed", "is hearing; had seen; had headed", "heard; saw; was heading",
          "was hearing; was seeing; has headed"},
     },
 };
 
 constexpr std::int32_t kRoad1Right[3][kVariantsPerStep] = {
-    {2, 4, 1, 4},  // step 1
-    {1, 3, 4, 2},  // step 2
-    {1, 3, 2, 3},  // step 3
+    {3, 1, 1, 4},  // step 1
+    {2, 1, 4, 2},  // step 2
+    {3, 4, 2, 3},  // step 3
 };
 
 constexpr const char* kRoad2Texts[5][kVariantsPerStep] = {
     {  // step 1
-        "Excuse me, I ____ for the bus station, but I ____ which way to go.",
-        "While I ____ for the bus, my phone ____ out of my pocket.",
-        "I ____ Tom in town yesterday, but he ____ me.",
+        "Excuse me, I ____ for the bus station, but I ____ which street to take.",
+        "While I ____ for the bus this morning, my phone ____ out of my pocket.",
+        "I ____ Tom in the street yesterday, but he ____ me.",
         "I ____ of selling my car, but my wife ____ it`s a bad idea.",
     },
     {  // step 2
@@ -106,111 +107,112 @@ constexpr const char* kRoad2Texts[5][kVariantsPerStep] = {
     },
     {  // step 3
         "Somebody ____ at the door. Stay there, I ____ it.",
-        "I ____ you a message when my plane ____ in Rome.",
-        "If I ____ Sam tomorrow, I ____ him the news.",
+        "I ____ you a text message when my plane ____ in Rome.",
+        "I ____ you this book when I ____ it. There are only ten pages left.",
         "Please be quiet! The children ____. They ____ to bed an hour ago.",
     },
     {  // step 4
         "There ____ an old cinema near our house, but they ____ it down last year.",
-        "When we got to the stadium, the match ____, so we ____ the first goal.",
-        "We moved here in December.I ____ a lot of new friends since then, and now I ____ to a local football club.",
+        "When we finally got to the stadium, the match ____, so we ____ the first goal.",
+        "We moved here in December.I ____ a lot of new friends since then, and now I ____ to a local tennis club.",
         "We ____ dinner when the lights suddenly ____ out, so we finished it by candlelight.",
     },
     {  // step 5
         "Next month I ____ at this school for twenty years, but I ____ to retire yet, because I still love my work with the children.",
         "When the taxi finally ____, we ____ in the rain for forty minutes.",
-        "Call me after six, because by then I ____ my meeting and I ____ more time.",
+        "Call me after six, because by then I ____ my meeting and I ____ more time to talk.",
         "This time tomorrow I ____ to New York, so I ____ any calls.",
     },
 };
 
 constexpr const char* kRoad2Options[5][kVariantsPerStep][4] = {
     {  // step 1
-        {"look; don`t know", "`am looking; am not knowing", "`am looking; don`t know", "look; am not knowing"},
-        {"was running; fell", "was running; was falling", "had been running; fell", "had been running; was falling"},
-        {"have seen; didn`t see", "saw; hasn`t seen", "had seen; hasn`t seen", "saw; didn`t see"},
+        {"look; don`t know", "`am looking; didn`t know", "look; didn`t know", "`am looking; don`t know"},
+        {"was running; was falling", "had been running; was falling", "had been running; fell", "was running; fell"},
+        {"saw; didn`t see", "had seen; hasn`t seen", "saw; hasn`t seen", "have seen; didn`t see"},
         {"think; is thinking", "am thinking; thinks", "am thinking; is thinking", "think; thinks"},
     },
     {  // step 2
-        {"is crying; are", "has been crying; are", "has been crying; were", "is crying; have been"},
-        {"hadn`t finished; work", "haven`t finished; work", "haven`t finished; have been working",
-         "hadn`t finished; have been working"},
-        {"have known; were", "know; have been", "have known; have been", "know; were"},
+        {"is crying; were", "has been crying; are", "has been crying; were", "is crying; are"},
+        {"haven`t finished; work", "haven`t finished; have been working", "hadn`t finished; have been working",
+         "hadn`t finished; work"},
+        {"know; were", "have known; have been", "have known; were", "have been knowing; have been"},
         {"am reading; have been reading", "have read; have been reading", "read; have read ",
          "have been reading; have read"},
     },
     {  // step 3
-        {"knocks; will get", "is knocking; am going to get", "knocks; get", "is knocking; will get"},
-        {"will send; will land", "will send; lands", "would send; lands", "would send; will land"},
-        {"will see; will tell", "see; would tell", "see; will tell", "will see; would tell"},
+        {"is knocking; get", "is knocking; will get", "knocks; will get", "knocks; get"},
+        {"will send; will land", "will send; lands", "would send; will land", "would send; lands"},
+        {"give; will have finished", "will give; will have finished", "will give; have finished",
+         "give; have finished"},
         {"are sleeping; went", "sleep; had gone", "are sleeping; had gone", "sleep; went"},
     },
     {  // step 4
-        {"used to be; pulled", "used to be; have pulled", "would be; had pulled", "would be; have pulled"},
-        {"started; have missed", "had started; have missed", "started; missed", "had started; missed"},
-        {"made; belong", "have made; belong", "have made; am belonging", "made; am belonging"},
+        {"used to be; pulled", "would be; had pulled", "would be; have pulled", "used to be; have pulled"},
+        {"has started; have missed", "has started; missed", "had started; have missed", "had started; missed"},
+        {"make; belong", "have made; am belonging", "have made; belong", "make; am belonging"},
         {"had; were going", "were having; were going", "were having; went", "had; went"},
     },
     {  // step 5
-        {"will be teaching; don`t want", "have been teaching; didn`t want", "will have been teaching; don`t want",
-         "will teach; didn`t want"},
-        {"arrived; had been standing", "had arrived; had been standing", "arrived; were standing",
-         "had arrived; were standing"},
-        {"have finished; will have", "will have finished; will have", "will have finished; have",
-         "have finished; will be having"},
+        {"will have been teaching; don`t want", "will be teaching; don`t want", "have been teaching; am not wanting",
+         "will teach; am not wanting"},
+        {"had arrived; had been standing", "had arrived; were standing", "arrived; had been standing",
+         "arrived; were standing"},
+        {"will have finished; will have", "have finished; have", "have finished; will have",
+         "will have finished; have"},
         {"will fly; won`t answer", "will be flying; don`t answer", "will fly; don`t answer",
          "will be flying; won`t answer"},
     },
 };
 
 constexpr std::int32_t kRoad2Right[5][kVariantsPerStep] = {
-    {3, 1, 4, 2},  // step 1
-    {2, 3, 1, 4},  // step 2
-    {4, 2, 3, 1},  // step 3
-    {1, 4, 2, 3},  // step 4
-    {3, 1, 2, 4},  // step 5
+    {4, 4, 1, 2},  // step 1
+    {2, 2, 3, 4},  // step 2
+    {2, 2, 3, 1},  // step 3
+    {1, 4, 3, 3},  // step 4
+    {1, 3, 1, 4},  // step 5
 };
 
 constexpr const char* kRoad3Texts[7][kVariantsPerStep] = {
     {  // step 1
-        "- Have you ever been to Italy? - Yes, I ____ to Rome two years ago.",
+        "- Have you ever been to Italy? - Yes, I ____ there two years ago.",
         "- Where`s my tea? - I ____ it. Here you are.",
         "- Is this car new? - No, I ____ it since 2019.",
         "- Is Ann at home? - No, she ____ an hour ago. ",
     },
     {  // step 2
         "- Are you free on Saturday? - No, I ____ my parents. I`ve already got the tickets.",
-        "- Look at those black clouds! - Yes, it ____ any minute.",
+        "- Look at those black clouds! - Yes, we ____ wet on the way home.",
         "- Do you think the exam will be hard? - No, I think you ____ it easily.",
         "- Did Ann come to the party? - No. She promised she ____, but she didn`t.",
     },
     {  // step 3
-        "- You look happy. What ____ about? - My holiday in Greece.",
-        "- What does your sister do? - She ____ in a bank, but this week she`s on holiday.",
+        "- Anna looks happy. What ____ about right now? - Probably her holiday in Greece.",
+        "- Would you like some cheese? - No, thanks. I ____ cheese.",
         "- What time does the play start? - I think it ____ at 8 o`clock.",
         "- Jim got married last month. - Really? I ____ that.",
     },
     {  // step 4
         "- How long ____ for the bus? - Half an hour, and it still isn`t here.",
-        "- When ____ that jacket? - Last week, in the sale.",
-        "- Why ___ to the meeting yesterday? - I was ill.",
+        "- How long ____ Kate? - Since we were at school together.",
+        "- Why ___ to the meeting yesterday? - I was ill in bed.",
         "- Do you have any hobbies? - Yes, I ____ football twice a week.",
     },
     {  // step 5
-        "- Why didn`t you answer the phone? - Sorry, I ____ the car when you called.",
-        "- Why are you on crutches? - I ____ my leg while I was skiing.",
-        "- Did you see Kate at the party? - No, by the time I arrived, she ____ home.",
+        "- Why didn`t you answer the phone? - Sorry, I ____ my car when you called.",
+        "- Why are you on crutches? - I ____ my leg while I was skiing last month.",
+        "- Did you see Kate at the party? - No, by the time I got there, she ____ home.",
         "- Did you get caught in the storm? - Yes, I ____ home when it began, so I had to stop.",
     },
     {  // step 6
-        "- Can I use your car tonight? - Again? You ____ it three times this week!",
-        "- What was your grandfather like? - Very kind. Every evening he ____ me a story.",
-        "As a child, I ____ a dog called Rex, but now I have a cat.",
+        "- Can I borrow your car tonight? - Again? You ____ it three times this week!",
+        "- What was your grandfather like? - Very kind. Every night he ____ me a story.",
+        "As a child, I ____ a dog called Max, but now I have a cat.",
         "- Have you eaten anything today? - Yes, I ____ a sandwich at twelve and then went out.",
     },
     {  // step 7
         "- Did you find your keys? - Yes, but by the time I found them, I ____ for an hour.",
-        "- Can I phone you at midnight? - Better not. At midnight I ____.",
+        "- Can I call you at midnight tonight? - Better not. At midnight I ____.",
         "- Let`s walk to the station. - No, by the time we get there, the train ____.",
         "- Do you still live in London? - Yes, and next June I ____ there for exactly ten years.",
     },
@@ -218,57 +220,57 @@ constexpr const char* kRoad3Texts[7][kVariantsPerStep] = {
 
 constexpr const char* kRoad3Options[7][kVariantsPerStep][4] = {
     {  // step 1
-        {"went", "have been", "have gone", "had gone"},
-        {"am just making", "had just made", "was just making", "have just made"},
-        {"have", "am having", "have had", "have been having"},
+        {"had gone", "had been", "have been", "went"},
+        {"had just made", "am just making", "have just made", "was just making"},
+        {"am having", "have had", "have", "have been having"},
         {"has left", "left", "was leaving", "had left"},
     },
     {  // step 2
-        {"will visit", "`am visiting", "visit", "would visit"},
-        {"is raining", "rains", "was going to rain", "is going to rain"},
-        {"will pass", "pass", "are passing", "will be passing"},
+        {"will visit", "visit", "would visit", "am visiting"},
+        {"would get", "get", "are getting", "are going to get"},
+        {"pass", "will pass", "will be passing", "are passing"},
         {"will come", "had come", "would come", "came"},
     },
     {  // step 3
-        {"do you think", "have you thought", "are you thinking", "did you think"},
-        {"is working", "was working", "worked", "works"},
+        {"has she been thinking", "does she think", "was she thinking", "is she thinking"},
+        {"don`t like", "haven`t liked", "didn`t like", "am not liking"},
         {"has been starting", "starts", "has started", "is starting"},
         {"didn`t know", "don`t know ", "haven`t known", "wasn`t knowing"},
     },
     {  // step 4
-        {"are you waiting", "were you waiting", "do you wait", "have you been waiting"},
-        {"did you buy", "have you bought", "do you buy", "had you bought"},
-        {"haven`t you come", "didn`t you come", "weren`t you coming", "hadn`t you come"},
+        {"were you waiting", "are you waiting", "have you been waiting", "did you wait"},
+        {"did you know", "have you been knowing", "have you known", "do you know"},
+        {"haven`t you come", "didn`t you come", "hadn`t you come", "weren`t you coming"},
         {"am playing", "used to play", "play", "played"},
     },
     {  // step 5
-        {"washed", "had washed", "was washing", "have been washing"},
-        {"have broken", "broke", "was breaking", "had broken"},
-        {"has gone", "had been", "has been", "had gone"},
+        {"was washing", "washed", "had washed", "have been washing"},
+        {"have broken", "was breaking", "broke", "had broken"},
+        {"had gone", "has been", "went", "has gone"},
         {"was driving", "drove", "had driven", "have been driving"},
     },
     {  // step 6
-        {"have borrowed", "have been borrowing", "are borrowing", "had borrowed"},
-        {"has told", "had told", "would tell", "tells"},
-        {"would have", "was having", "have had", "used to have"},
-        {"have eaten", "had", "was having", "had eaten"},
+        {"have been borrowing", "have borrowed", "are borrowing", "had borrowed"},
+        {"was telling", "would tell", "tells", "had told"},
+        {"was having", "would have", "have had", "used to have"},
+        {"had", "have eaten", "was having", "had eaten"},
     },
     {  // step 7
-        {"was looking", "had been looking", "have been looking", "looked"},
-        {"will be sleeping", "will sleep", "am sleeping", "will have slept"},
-        {"will leave", "is going to leave", "will have left", "is leaving"},
+        {"had been looking", "have been looking", "have looked", "looked"},
+        {"sleep", "will sleep", "`am sleeping", "will be sleeping"},
+        {"leaves", "is going to leave", "will have left", "will leave"},
         {"will live", "have been living", "had lived", "will have lived"},
     },
 };
 
 constexpr std::int32_t kRoad3Right[7][kVariantsPerStep] = {
-    {1, 4, 3, 2},  // step 1
-    {2, 4, 1, 3},  // step 2
-    {3, 4, 2, 1},  // step 3
-    {4, 1, 2, 3},  // step 4
-    {3, 2, 4, 1},  // step 5
-    {1, 3, 4, 2},  // step 6
-    {2, 1, 3, 4},  // step 7
+    {4, 3, 2, 2},  // step 1
+    {4, 4, 2, 3},  // step 2
+    {4, 1, 2, 1},  // step 3
+    {3, 3, 2, 3},  // step 4
+    {1, 3, 1, 1},  // step 5
+    {2, 2, 4, 1},  // step 6
+    {1, 4, 3, 4},  // step 7
 };
 
 template <int Steps>

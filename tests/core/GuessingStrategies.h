@@ -1,7 +1,11 @@
 #pragma once
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <cstdlib>
 #include <functional>
+#include <initializer_list>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -118,19 +122,172 @@ inline OptionScores Echoes(const QuestionEntry& e) {
   return echoes;
 }
 
-// The options ranked by a score, equal scores in every order alike; the two in the middle are kept.
-inline Chances Middle(const OptionScores& scores) {
+// The options ranked by a score, highest first, equal scores in every order alike; those at the given ranks (0 for
+// the highest) are kept, each rank's share split evenly.
+inline Chances Ranked(const OptionScores& scores, std::initializer_list<int> ranks) {
   std::array<int, 4> order{0, 1, 2, 3};
   Chances kept{};
   int rankings = 0;
   do {
-    if (!std::is_sorted(order.begin(), order.end(), [&](int a, int b) { return scores[a] < scores[b]; })) continue;
+    if (!std::is_sorted(order.begin(), order.end(), [&](int a, int b) { return scores[a] > scores[b]; })) continue;
     ++rankings;
-    kept[order[1]] += 0.5;
-    kept[order[2]] += 0.5;
+    for (int rank : ranks) kept[order[rank]] += 1.0 / static_cast<double>(ranks.size());
   } while (std::next_permutation(order.begin(), order.end()));
   for (double& k : kept) k /= rankings;
   return kept;
+}
+
+inline Chances Middle(const OptionScores& scores) { return Ranked(scores, {1, 2}); }
+
+// How far each score lies from the average of the four, times four so that it stays a whole number.
+inline OptionScores OffAverage(const OptionScores& scores) {
+  const int sum = scores[0] + scores[1] + scores[2] + scores[3];
+  OptionScores off{};
+  for (int o = 0; o < 4; ++o) off[o] = std::abs(4 * scores[o] - sum);
+  return off;
+}
+
+// The fewest insertions, deletions and replacements that turn one sequence into the other.
+template <typename Sequence>
+int EditDistance(const Sequence& a, const Sequence& b) {
+  std::vector<int> previous(b.size() + 1), current(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) previous[j] = static_cast<int>(j);
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    current[0] = static_cast<int>(i);
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      current[j] = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+    }
+    std::swap(previous, current);
+  }
+  return previous[b.size()];
+}
+
+// How much of each option a student would have to rewrite to reach the other three: the option the distractors were
+// made from by small changes needs the least.
+inline OptionScores LetterEdits(const QuestionEntry& e) {
+  OptionScores edits{};
+  for (int o = 0; o < 4; ++o) {
+    for (int other = 0; other < 4; ++other) {
+      if (other != o) edits[o] += EditDistance(Shown(e.Options[o]), Shown(e.Options[other]));
+    }
+  }
+  return edits;
+}
+
+inline OptionScores WordEdits(const QuestionEntry& e) {
+  OptionScores edits{};
+  for (int o = 0; o < 4; ++o) {
+    for (int other = 0; other < 4; ++other) {
+      if (other != o) edits[o] += EditDistance(WordsOf(e.Options[o]), WordsOf(e.Options[other]));
+    }
+  }
+  return edits;
+}
+
+// The signs of an option but its spaces, each counted as often as it stands.
+inline std::map<char, int> LetterCounts(std::string_view s, bool lowerCase) {
+  std::map<char, int> counts;
+  for (char c : s) {
+    if (c != ' ' && c != '_') ++counts[lowerCase ? static_cast<char>(std::tolower(static_cast<unsigned char>(c))) : c];
+  }
+  return counts;
+}
+
+inline int LettersInCommon(const std::map<char, int>& a, const std::map<char, int>& b) {
+  int common = 0;
+  for (const auto& [c, times] : a) {
+    const auto found = b.find(c);
+    if (found != b.end()) common += std::min(times, found->second);
+  }
+  return common;
+}
+
+inline OptionScores SharedLetters(const QuestionEntry& e) {
+  std::array<std::map<char, int>, 4> letters;
+  for (int o = 0; o < 4; ++o) letters[o] = LetterCounts(Shown(e.Options[o]), false);
+  OptionScores shared{};
+  for (int o = 0; o < 4; ++o) {
+    for (int other = 0; other < 4; ++other) {
+      if (other != o) shared[o] += LettersInCommon(letters[o], letters[other]);
+    }
+  }
+  return shared;
+}
+
+// For each other option, the pairs of neighbouring signs two options have in common over those either has, summed in
+// thousandths so that equal sums stay equal.
+inline OptionScores SharedLetterPairs(const QuestionEntry& e) {
+  std::array<std::set<std::string>, 4> pairs;
+  for (int o = 0; o < 4; ++o) {
+    const std::string_view s = Shown(e.Options[o]);
+    for (std::size_t i = 0; i + 1 < s.size(); ++i) pairs[o].insert(std::string(s.substr(i, 2)));
+  }
+  OptionScores shared{};
+  for (int o = 0; o < 4; ++o) {
+    for (int other = 0; other < 4; ++other) {
+      if (other == o) continue;
+      std::size_t both = 0;
+      for (const std::string& pair : pairs[o]) both += pairs[other].count(pair);
+      const std::size_t either = pairs[o].size() + pairs[other].size() - both;
+      shared[o] += static_cast<int>(1000 * both / std::max<std::size_t>(either, 1));
+    }
+  }
+  return shared;
+}
+
+inline OptionScores AlphabeticalPlaces(const QuestionEntry& e) {
+  OptionScores places{};
+  for (int o = 0; o < 4; ++o) {
+    for (int other = 0; other < 4; ++other) places[o] += Shown(e.Options[other]) < Shown(e.Options[o]) ? 1 : 0;
+  }
+  return places;
+}
+
+// The share of an option's signs that the text also holds, in thousandths of the option's length.
+inline OptionScores TextLetters(const QuestionEntry& e) {
+  const std::map<char, int> text = LetterCounts(e.Text, true);
+  OptionScores echoed{};
+  for (int o = 0; o < 4; ++o) {
+    const std::string_view option = Shown(e.Options[o]);
+    echoed[o] = static_cast<int>(1000 * LettersInCommon(LetterCounts(option, true), text) /
+                                 std::max<std::size_t>(option.size(), 1));
+  }
+  return echoed;
+}
+
+// What each option has in common with option number `from`: fill-ins in the same gap, or words.
+inline OptionScores FillInsSharedWith(const QuestionEntry& e, int from) {
+  const auto fillIns = FillInTable(e.Options);
+  OptionScores shared{};
+  for (int o = 0; o < 4; ++o) {
+    for (std::size_t gap = 0; gap < std::min(fillIns[o].size(), fillIns[from].size()); ++gap) {
+      shared[o] += fillIns[o][gap] == fillIns[from][gap] ? 1 : 0;
+    }
+  }
+  return shared;
+}
+
+inline OptionScores WordsSharedWith(const QuestionEntry& e, int from) {
+  std::array<std::map<std::string, int>, 4> words;
+  for (int o = 0; o < 4; ++o) {
+    for (const std::string& w : WordsOf(Shown(e.Options[o]))) ++words[o][w];
+  }
+  OptionScores shared{};
+  for (int o = 0; o < 4; ++o) {
+    for (const auto& [word, times] : words[o]) {
+      const auto found = words[from].find(word);
+      if (found != words[from].end()) shared[o] += std::min(times, found->second);
+    }
+  }
+  return shared;
+}
+
+// A student who has seen that the right option keeps standing next to (or opposite) the one at a place picks, among
+// the other three, the one with the most (or the least) in common with it.
+inline Chances Beside(const OptionScores& shared, int from, bool nearest) {
+  std::array<double, 4> closeness{};
+  for (int o = 0; o < 4; ++o) closeness[o] = o == from ? -1e9 : (nearest ? shared[o] : -shared[o]);
+  return Favourite(closeness);
 }
 
 // Forms a learner is warned never to write: the odd "`am" and the -ing of a verb of state.
@@ -155,6 +312,43 @@ inline Chances StrikeOutWrongLooking(const QuestionEntry& e) {
   return Favourite(kept);
 }
 
+// The options a student still weighs after striking some out.
+using Kept = std::array<bool, 4>;
+inline constexpr Kept kAllKept{true, true, true, true};
+
+// A student who would strike out every option left strikes out none of them.
+inline Kept StrikeOut(const Kept& kept, const std::array<bool, 4>& struck) {
+  Kept left{};
+  for (int o = 0; o < 4; ++o) left[o] = kept[o] && !struck[o];
+  return std::find(left.begin(), left.end(), true) == left.end() ? kept : left;
+}
+
+inline Kept StrikeOddForms(const QuestionEntry& e, const Kept& kept) {
+  std::array<bool, 4> odd{};
+  for (int o = 0; o < 4; ++o) odd[o] = LooksWrong(e.Options[o]);
+  return StrikeOut(kept, odd);
+}
+
+// The highest and the lowest score of the options still weighed.
+inline Kept StrikeExtremes(const OptionScores& scores, const Kept& kept, bool highest = true, bool lowest = true) {
+  int top = std::numeric_limits<int>::min(), bottom = std::numeric_limits<int>::max();
+  for (int o = 0; o < 4; ++o) {
+    if (!kept[o]) continue;
+    top = std::max(top, scores[o]);
+    bottom = std::min(bottom, scores[o]);
+  }
+  std::array<bool, 4> extreme{};
+  for (int o = 0; o < 4; ++o) extreme[o] = (highest && scores[o] == top) || (lowest && scores[o] == bottom);
+  return StrikeOut(kept, extreme);
+}
+
+// Among the options still weighed, the one of the highest (or the lowest) score.
+inline Chances Best(const OptionScores& scores, const Kept& kept, bool highest) {
+  std::array<double, 4> ranked{};
+  for (int o = 0; o < 4; ++o) ranked[o] = !kept[o] ? -1e9 : (highest ? scores[o] : -scores[o]);
+  return Favourite(ranked);
+}
+
 template <int Number>
 Chances Position(const QuestionEntry&) {
   Chances chances{};
@@ -170,8 +364,39 @@ struct GuessingStrategy {
   std::function<Chances(const QuestionEntry&)> choose;
 };
 
+// The place of the right option, or what the right option has in common with the option at a place.
+inline std::vector<GuessingStrategy> PositionRules() {
+  std::vector<GuessingStrategy> rules = {
+      {"option 1", guessing::Position<1>},
+      {"option 2", guessing::Position<2>},
+      {"option 3", guessing::Position<3>},
+      {"option 4", guessing::Position<4>},
+  };
+  for (int from = 0; from < 4; ++from) {
+    const std::string place = "option " + std::to_string(from + 1);
+    for (const bool nearest : {true, false}) {
+      const std::string relation = nearest ? "the nearest to " : "the farthest from ";
+      rules.push_back({relation + place + " by fill-ins", [from, nearest](const QuestionEntry& e) {
+                         return guessing::Beside(guessing::FillInsSharedWith(e, from), from, nearest);
+                       }});
+      rules.push_back({relation + place + " by words", [from, nearest](const QuestionEntry& e) {
+                         return guessing::Beside(guessing::WordsSharedWith(e, from), from, nearest);
+                       }});
+    }
+  }
+  return rules;
+}
+
 inline std::vector<GuessingStrategy> GuessingStrategies() {
+  using guessing::Best;
+  using guessing::kAllKept;
   using guessing::Lengths;
+  using guessing::LetterEdits;
+  using guessing::Ranked;
+  using guessing::SharedWords;
+  using guessing::StrikeExtremes;
+  using guessing::StrikeOddForms;
+  using guessing::WordCounts;
   std::vector<GuessingStrategy> strategies = {
       {"the majority fill-in of each gap",
        [](const QuestionEntry& e) { return Favourite(guessing::GapAgreement(e, true)); }},
@@ -179,24 +404,80 @@ inline std::vector<GuessingStrategy> GuessingStrategies() {
        [](const QuestionEntry& e) { return Favourite(guessing::GapAgreement(e, false)); }},
       {"the most fill-ins shared", [](const QuestionEntry& e) { return Favourite(SharedFillIns(e.Options)); }},
       {"the fewest fill-ins shared", [](const QuestionEntry& e) { return Least(SharedFillIns(e.Options)); }},
-      {"the most words shared with the others",
-       [](const QuestionEntry& e) { return Favourite(guessing::SharedWords(e)); }},
-      {"the fewest words shared with the others",
-       [](const QuestionEntry& e) { return Least(guessing::SharedWords(e)); }},
+      {"the most words shared with the others", [](const QuestionEntry& e) { return Favourite(SharedWords(e)); }},
+      {"the fewest words shared with the others", [](const QuestionEntry& e) { return Least(SharedWords(e)); }},
       {"the longest", [](const QuestionEntry& e) { return Favourite(Lengths(e)); }},
+      {"the second longest", [](const QuestionEntry& e) { return Ranked(Lengths(e), {1}); }},
+      {"the third longest", [](const QuestionEntry& e) { return Ranked(Lengths(e), {2}); }},
       {"the shortest", [](const QuestionEntry& e) { return Least(Lengths(e)); }},
       {"the middle length", [](const QuestionEntry& e) { return guessing::Middle(Lengths(e)); }},
-      {"the middle number of words", [](const QuestionEntry& e) { return guessing::Middle(guessing::WordCounts(e)); }},
-      {"the middle in words shared", [](const QuestionEntry& e) { return guessing::Middle(guessing::SharedWords(e)); }},
-      {"the most words", [](const QuestionEntry& e) { return Favourite(guessing::WordCounts(e)); }},
-      {"the fewest words", [](const QuestionEntry& e) { return Least(guessing::WordCounts(e)); }},
+      {"the length nearest the average",
+       [](const QuestionEntry& e) { return Least(guessing::OffAverage(Lengths(e))); }},
+      {"the middle number of words", [](const QuestionEntry& e) { return guessing::Middle(WordCounts(e)); }},
+      {"the middle in words shared", [](const QuestionEntry& e) { return guessing::Middle(SharedWords(e)); }},
+      {"the most words", [](const QuestionEntry& e) { return Favourite(WordCounts(e)); }},
+      {"the second in number of words", [](const QuestionEntry& e) { return Ranked(WordCounts(e), {1}); }},
+      {"the third in number of words", [](const QuestionEntry& e) { return Ranked(WordCounts(e), {2}); }},
+      {"the fewest words", [](const QuestionEntry& e) { return Least(WordCounts(e)); }},
+      {"the number of words nearest the average",
+       [](const QuestionEntry& e) { return Least(guessing::OffAverage(WordCounts(e))); }},
       {"the most words of the text echoed", [](const QuestionEntry& e) { return Favourite(guessing::Echoes(e)); }},
       {"the fewest words of the text echoed", [](const QuestionEntry& e) { return Least(guessing::Echoes(e)); }},
-      {"option 1", guessing::Position<1>},
-      {"option 2", guessing::Position<2>},
-      {"option 3", guessing::Position<3>},
-      {"option 4", guessing::Position<4>},
+      {"the most letters of the text echoed",
+       [](const QuestionEntry& e) { return Favourite(guessing::TextLetters(e)); }},
+      {"the fewest letters of the text echoed",
+       [](const QuestionEntry& e) { return Least(guessing::TextLetters(e)); }},
+      {"the fewest letters to change into the others", [](const QuestionEntry& e) { return Least(LetterEdits(e)); }},
+      {"the most letters to change into the others", [](const QuestionEntry& e) { return Favourite(LetterEdits(e)); }},
+      {"the fewest words to change into the others",
+       [](const QuestionEntry& e) { return Least(guessing::WordEdits(e)); }},
+      {"the most words to change into the others",
+       [](const QuestionEntry& e) { return Favourite(guessing::WordEdits(e)); }},
+      {"the most letters shared with the others",
+       [](const QuestionEntry& e) { return Favourite(guessing::SharedLetters(e)); }},
+      {"the fewest letters shared with the others",
+       [](const QuestionEntry& e) { return Least(guessing::SharedLetters(e)); }},
+      {"the most letter pairs shared with the others",
+       [](const QuestionEntry& e) { return Favourite(guessing::SharedLetterPairs(e)); }},
+      {"the fewest letter pairs shared with the others",
+       [](const QuestionEntry& e) { return Least(guessing::SharedLetterPairs(e)); }},
+      {"the first in alphabetical order",
+       [](const QuestionEntry& e) { return Least(guessing::AlphabeticalPlaces(e)); }},
+      {"the last in alphabetical order",
+       [](const QuestionEntry& e) { return Favourite(guessing::AlphabeticalPlaces(e)); }},
+      // Cues played one after the other: what is struck out first no longer counts for the next.
+      {"odd forms and the length extremes struck out, then the most words shared",
+       [](const QuestionEntry& e) {
+         return Best(SharedWords(e), StrikeExtremes(Lengths(e), StrikeOddForms(e, kAllKept)), true);
+       }},
+      {"odd forms and the word-count extremes struck out, then the most words shared",
+       [](const QuestionEntry& e) {
+         return Best(SharedWords(e), StrikeExtremes(WordCounts(e), StrikeOddForms(e, kAllKept)), true);
+       }},
+      {"the length extremes struck out, then the most words shared",
+       [](const QuestionEntry& e) { return Best(SharedWords(e), StrikeExtremes(Lengths(e), kAllKept), true); }},
+      {"the length extremes struck out, then the fewest letters to change",
+       [](const QuestionEntry& e) { return Best(LetterEdits(e), StrikeExtremes(Lengths(e), kAllKept), false); }},
+      {"the word-count extremes struck out, then the fewest letters to change",
+       [](const QuestionEntry& e) { return Best(LetterEdits(e), StrikeExtremes(WordCounts(e), kAllKept), false); }},
+      {"odd forms struck out, then the fewest letters to change",
+       [](const QuestionEntry& e) { return Best(LetterEdits(e), StrikeOddForms(e, kAllKept), false); }},
+      {"odd forms and the length extremes struck out, then the fewest letters to change",
+       [](const QuestionEntry& e) {
+         return Best(LetterEdits(e), StrikeExtremes(Lengths(e), StrikeOddForms(e, kAllKept)), false);
+       }},
+      {"the length extremes struck out, then the majority fill-in",
+       [](const QuestionEntry& e) {
+         return Best(guessing::GapAgreement(e, true), StrikeExtremes(Lengths(e), kAllKept), true);
+       }},
+      {"odd forms struck out, then the majority fill-in",
+       [](const QuestionEntry& e) { return Best(guessing::GapAgreement(e, true), StrikeOddForms(e, kAllKept), true); }},
+      {"the farthest struck out, then the most letters shared",
+       [](const QuestionEntry& e) {
+         return Best(guessing::SharedLetters(e), StrikeExtremes(LetterEdits(e), kAllKept, true, false), true);
+       }},
   };
+  for (GuessingStrategy& rule : PositionRules()) strategies.push_back(std::move(rule));
   // What a strategy never points at is a cue as well: the student strikes out what it favours and guesses among the
   // options it favours least.
   const std::size_t readOneWay = strategies.size();
@@ -206,6 +487,42 @@ inline std::vector<GuessingStrategy> GuessingStrategies() {
   }
   strategies.push_back({"`am and stative -ing struck out", guessing::StrikeOutWrongLooking});
   return strategies;
+}
+
+// A student who has played many questions plays the rule that has paid best on them; the rules tied at the top are
+// played with equal chance.
+struct LearningStrategy {
+  std::string name;
+  std::vector<GuessingStrategy> rules;
+  bool sameRoad;  // learns from the other questions of the road alone
+};
+
+inline std::vector<LearningStrategy> LearningStrategies() {
+  return {
+      {"the position rule that paid best on the road's other questions", PositionRules(), true},
+      {"the position rule that paid best on all other questions", PositionRules(), false},
+      {"the rule that paid best on the road's other questions", GuessingStrategies(), true},
+  };
+}
+
+// chances[rule][question] and right[question] (an index 0..3) for the questions played; plays `question` by the rules
+// with the highest total over `learnt`.
+inline Chances PlayBestSoFar(const std::vector<std::vector<Chances>>& chances, const std::vector<int>& right,
+                             const std::vector<std::size_t>& learnt, std::size_t question) {
+  std::vector<double> paid(chances.size(), 0.0);
+  for (std::size_t rule = 0; rule < chances.size(); ++rule) {
+    for (std::size_t q : learnt) paid[rule] += chances[rule][q][right[q]];
+  }
+  const double top = *std::max_element(paid.begin(), paid.end());
+  Chances played{};
+  int tied = 0;
+  for (std::size_t rule = 0; rule < chances.size(); ++rule) {
+    if (top - paid[rule] > 1e-9) continue;
+    ++tied;
+    for (int o = 0; o < 4; ++o) played[o] += chances[rule][question][o];
+  }
+  for (double& p : played) p /= tied;
+  return played;
 }
 
 }  // namespace game

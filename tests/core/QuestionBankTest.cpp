@@ -676,11 +676,106 @@ TEST(QuestionBankTest, EachGuessingStrategyGivesTheOptionsTheChancesAStudentWoul
        {"is; had", "is; has", "was; had", "was; have"}, {0, 0.5, 0, 0.5}},
       {"the most fill-ins shared", "", {"is; had", "is; has", "was; had", "was; have"}, {0.5, 0, 0.5, 0}},
       {"the fewest fill-ins shared", "", {"is; had", "is; has", "was; had", "was; have"}, {0, 0.5, 0, 0.5}},
+      {"the second longest", "", {"has gone", "goes", "had been going", "went"}, {1, 0, 0, 0}},
+      {"the third longest", "", {"has gone", "goes", "had been going", "went"}, {0, 0.5, 0, 0.5}},
+      {"the second in number of words", "", {"will have been living", "lived", "will be living", "has lived"},
+       {0, 0, 1, 0}},
+      // Four, one, three and two words: two and a half on average, and two options half a word from it.
+      {"the number of words nearest the average", "", {"will have been living", "lived", "will be living", "has lived"},
+       {0, 0, 0.5, 0.5}},
+      {"the length nearest the average", "", {"ab", "abc", "abcd", "abcdefghi"}, {0, 0, 1, 0}},
+      // Letters to change into the other three: 11, 16, 19 and 12.
+      {"the fewest letters to change into the others", "", {"has gone", "has been", "goes", "had gone"}, {1, 0, 0, 0}},
+      {"the most letters to change into the others", "", {"has gone", "has been", "goes", "had gone"}, {0, 0, 1, 0}},
+      {"the fewest words to change into the others", "", {"will have gone", "will go", "has gone", "went"},
+       {0, 0.5, 0.5, 0}},
+      {"the most letters shared with the others", "", {"has gone", "has been", "goes", "had gone"}, {1, 0, 0, 0}},
+      {"the most letter pairs shared with the others", "", {"has gone", "has been", "goes", "had gone"}, {1, 0, 0, 0}},
+      {"the first in alphabetical order", "", {"has gone", "has been", "goes", "had gone"}, {0, 0, 1, 0}},
+      {"the last in alphabetical order", "", {"has gone", "has been", "goes", "had gone"}, {1, 0, 0, 0}},
+      // Three of the four signs of "goes" stand in the text, half or less of the others'.
+      {"the most letters of the text echoed", "- Where is Tom? - He ____ to the shop.",
+       {"has gone", "has been", "goes", "had gone"}, {0, 0, 1, 0}},
+      {"the nearest to option 1 by fill-ins", "", {"is; had", "is; has", "was; had", "was; have"}, {0, 0.5, 0.5, 0}},
+      {"the farthest from option 1 by fill-ins", "", {"is; had", "is; has", "was; had", "was; have"}, {0, 0, 0, 1}},
+      {"the nearest to option 4 by words", "", {"has gone", "has been", "goes", "had gone"}, {1, 0, 0, 0}},
+      {"the farthest from option 4 by words", "", {"has gone", "has been", "goes", "had gone"}, {0, 0.5, 0.5, 0}},
+      // "`am looking" struck out, then the shortest and the longest of the rest.
+      {"odd forms and the length extremes struck out, then the most words shared", "",
+       {"`am looking", "look", "have been looking", "was looking"}, {0, 0, 0, 1}},
+      // Every option looks odd, so none is struck out.
+      {"odd forms struck out, then the fewest letters to change", "",
+       {"`am looking", "`am liking", "`am seeing", "`am going"}, {0, 1, 0, 0}},
+      // "have been going" shares the most letters but is the farthest from the others.
+      {"the farthest struck out, then the most letters shared", "", {"have been going", "been", "gone", "go"},
+       {0, 0, 1, 0}},
+      // "is; had" and "was; have been" are the length extremes; "had" is the majority in the second gap.
+      {"the length extremes struck out, then the majority fill-in", "",
+       {"is; had", "is; has", "was; had", "was; have been"}, {0, 0, 1, 0}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.strategy) + ": " + Join(Places(c.options.begin(), c.options.end())));
     const Chances chances = StrategyNamed(c.strategy).choose({c.text, c.options, 1});
     for (int o = 0; o < 4; ++o) EXPECT_NEAR(chances[o], c.chances[o], 1e-9) << "option " << o + 1;
+  }
+}
+
+// What a strategy scores on the entries a player meets, over all roads and on each road alone.
+struct StrategyScore {
+  std::string name;
+  std::vector<Chances> chances;  // one per entry asked, in the order of EntriesAsked()
+};
+
+std::vector<StrategyScore> PlayEveryStrategy(const std::vector<BankEntry>& asked) {
+  const auto play = [&](const std::vector<GuessingStrategy>& strategies) {
+    std::vector<StrategyScore> played;
+    for (const GuessingStrategy& s : strategies) {
+      StrategyScore score{s.name, {}};
+      for (const BankEntry& e : asked) score.chances.push_back(s.choose(*e.entry));
+      played.push_back(std::move(score));
+    }
+    return played;
+  };
+  std::vector<StrategyScore> played = play(GuessingStrategies());
+  std::vector<int> right;
+  for (const BankEntry& e : asked) right.push_back(e.entry->CorrectOption - 1);
+  for (const LearningStrategy& learner : LearningStrategies()) {
+    std::vector<std::vector<Chances>> rules;
+    for (StrategyScore& rule : play(learner.rules)) rules.push_back(std::move(rule.chances));
+    StrategyScore score{learner.name, {}};
+    for (std::size_t q = 0; q < asked.size(); ++q) {
+      // Every other question stands for those played before this one, as if it came last.
+      std::vector<std::size_t> learnt;
+      for (std::size_t other = 0; other < asked.size(); ++other) {
+        if (other != q && (!learner.sameRoad || asked[other].road == asked[q].road)) learnt.push_back(other);
+      }
+      score.chances.push_back(PlayBestSoFar(rules, right, learnt, q));
+    }
+    played.push_back(std::move(score));
+  }
+  return played;
+}
+
+TEST(QuestionBankTest, ALearnerPlaysTheRulesThatPaidBestOnTheQuestionsLearntFrom) {
+  // Three questions, right options 2, 2 and 4, played by two rules: "always 2" and "2 or 4 alike".
+  const std::vector<int> right = {1, 1, 3};
+  const std::vector<std::vector<Chances>> rules = {
+      {{0, 1, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}},
+      {{0, 0.5, 0, 0.5}, {0, 0.5, 0, 0.5}, {0, 0.5, 0, 0.5}},
+  };
+  const struct {
+    std::vector<std::size_t> learnt;
+    std::size_t question;
+    Chances chances;
+  } cases[] = {
+      {{0, 1}, 2, {0, 1, 0, 0}},        // "always 2" paid 2, the other 1
+      {{1, 2}, 0, {0, 0.75, 0, 0.25}},  // each paid 1: both are played
+      {{2}, 0, {0, 0.5, 0, 0.5}},       // only "2 or 4 alike" paid
+      {{}, 1, {0, 0.75, 0, 0.25}},      // nothing learnt yet: both rules alike
+  };
+  for (const auto& c : cases) {
+    const Chances played = PlayBestSoFar(rules, right, c.learnt, c.question);
+    for (int o = 0; o < 4; ++o) EXPECT_NEAR(played[o], c.chances[o], 1e-9) << "question " << c.question;
   }
 }
 
@@ -693,17 +788,20 @@ TEST(QuestionBankTest, NoWayOfGuessingWithoutTheTensesBeatsChanceByMuch) {
     int road;
     double ceiling;
   } scopes[] = {{"all roads", 0, 0.30}, {"road 1", 1, 0.35}, {"road 2", 2, 0.35}, {"road 3", 3, 0.35}};
-  std::string table = "expected score, %                              all  road 1  road 2  road 3\n";
-  for (const GuessingStrategy& strategy : GuessingStrategies()) {
+  std::string table = "expected score, %";
+  table.resize(70, ' ');
+  table += "     all  road 1  road 2  road 3\n";
+  for (const StrategyScore& strategy : PlayEveryStrategy(asked)) {
     std::string row = strategy.name;
-    row.resize(std::max<std::size_t>(row.size(), 44), ' ');
+    row.resize(std::max<std::size_t>(row.size(), 70), ' ');
     for (const auto& scope : scopes) {
       double score = 0;
       int entries = 0;
       Places certain;
-      for (const BankEntry& e : asked) {
+      for (std::size_t q = 0; q < asked.size(); ++q) {
+        const BankEntry& e = asked[q];
         if (scope.road != 0 && e.road != scope.road) continue;
-        const double chance = strategy.choose(*e.entry)[e.entry->CorrectOption - 1];
+        const double chance = strategy.chances[q][e.entry->CorrectOption - 1];
         score += chance;
         ++entries;
         if (chance > 1 - 1e-9) certain.push_back(ShortName(e));
