@@ -691,6 +691,11 @@ TEST(QuestionBankTest, EachGuessingStrategyGivesTheOptionsTheChancesAStudentWoul
        {0, 0.5, 0.5, 0}},
       {"the most letters shared with the others", "", {"has gone", "has been", "goes", "had gone"}, {1, 0, 0, 0}},
       {"the most letter pairs shared with the others", "", {"has gone", "has been", "goes", "had gone"}, {1, 0, 0, 0}},
+      // "goes" shares the fewest words and letters and needs the most letters and words to change: the odd one out.
+      {"the odd one out", "", {"has gone", "has been", "goes", "had gone"}, {0, 0, 1, 0}},
+      {"not the odd one out", "", {"has gone", "has been", "goes", "had gone"}, {1.0 / 3, 1.0 / 3, 0, 1.0 / 3}},
+      // Each option is alike the others in the same measure: none stands out.
+      {"the odd one out", "", {"a", "b", "c", "d"}, {0.25, 0.25, 0.25, 0.25}},
       {"the first in alphabetical order", "", {"has gone", "has been", "goes", "had gone"}, {0, 0, 1, 0}},
       {"the last in alphabetical order", "", {"has gone", "has been", "goes", "had gone"}, {1, 0, 0, 0}},
       // Three of the four signs of "goes" stand in the text, half or less of the others'.
