@@ -55,30 +55,30 @@ constexpr const char* kRoad1Texts[3][kVariantsPerStep] = {
 
 constexpr const char* kRoad1Options[3][kVariantsPerStep][4] = {
     {  // step 1
-        {"have been working; worked; studied", "have been working; have worked; have studied",
-         "am working; have worked; have studied", "work; worked; studied"},
-        {"is working; works; has written", "works; is working; has been writing", "is working; works; has been writing",
+        {"work; worked; studied", "have been working; worked; studied", "am working; have worked; have studied",
+         "have been working; have worked; have studied"},
+        {"is working; works; has written", "is working; works; has been writing", "works; is working; has been writing",
          "works; is working; has written"},
         {"are you doing; have just finished", "do you do; `am just finishing",
          "have you been done; have just been finishing", "are you doing; just finish"},
         {"is having; has; is wanting", "has; is having; wants", "has; is having; is wanting", "is having; has; wants"},
     },
     {  // step 2
-        {"was getting; has cooked; were sitting", "got; has cooked; sat", "was getting; had cooked; were sitting",
-         "got; had cooked; sat"},
-        {"had been having; was ringing; has gone", "was having; rang; had gone", "had been having; rang; had gone",
-         "was having; was ringing; has gone"},
-        {"rained; waited; had called", "was raining; was waiting; called", "rained; waited; was calling",
-         "was raining; was waiting; was calling"},
+        {"was getting; has cooked; were sitting", "got; had cooked; sat", "got; has cooked; sat",
+         "was getting; had cooked; were sitting"},
+        {"was having; rang; had gone", "was having; was ringing; has gone", "had been having; was ringing; has gone",
+         "had been having; rang; had gone"},
+        {"rained; waited; had called", "was raining; was waiting; was calling", "was raining; was waiting; called",
+         "rained; waited; was calling"},
         {"would take; preferred; loved; hadn`t been fishing", "would take; preferred; loved; haven`t been fishing",
          "was taking; would prefer; would love; haven`t been fishing",
          "was taking; was preferring; would love; hadn`t been fishing"},
     },
     {  // step 3
-        {"are going to paint; come; will make", "are going to paint; will come; make", "paint; come; will make",
-         "paint; will come; would make"},
-        {"will call; get; will finish", "call; will get; will finish", "will call; get; will have finished",
-         "call; will get; will have finished"},
+        {"are going to paint; come; will make", "are going to paint; will come; make", "paint; will come; would make",
+         "paint; come; will make"},
+        {"call; will get; will finish", "will call; get; will finish", "call; will get; will have finished",
+         "will call; get; will have finished"},
         {"will lie; have been saving; have booked", "will lie; had been saving; had booked",
          "will be lying; have been saving; have booked", "lie; are saving; had booked"},
         {"hears; has seen; headed", "is hearing; had seen; had headed", "heard; saw; was heading",
@@ -87,9 +87,9 @@ constexpr const char* kRoad1Options[3][kVariantsPerStep][4] = {
 };
 
 constexpr std::int32_t kRoad1Right[3][kVariantsPerStep] = {
-    {1, 4, 1, 4},  // step 1
-    {4, 2, 2, 2},  // step 2
-    {1, 3, 3, 3},  // step 3
+    {2, 4, 1, 4},  // step 1
+    {2, 1, 3, 2},  // step 2
+    {1, 4, 3, 3},  // step 3
 };
 
 constexpr const char* kRoad2Texts[5][kVariantsPerStep] = {
@@ -128,21 +128,21 @@ constexpr const char* kRoad2Texts[5][kVariantsPerStep] = {
 constexpr const char* kRoad2Options[5][kVariantsPerStep][4] = {
     {  // step 1
         {"`am looking; didn`t know", "`am looking; don`t know", "look; don`t know", "look; didn`t know"},
-        {"was running; was falling", "was running; fell", "had been running; was falling", "had been running; fell"},
-        {"had seen; wasn`t seeing", "saw; didn`t see", "saw; wasn`t seeing", "had seen; didn`t see"},
+        {"was running; was falling", "had been running; was falling", "had been running; fell", "was running; fell"},
+        {"had seen; wasn`t seeing", "saw; didn`t see", "had seen; didn`t see", "saw; wasn`t seeing"},
         {"think; is thinking", "am thinking; thinks", "am thinking; is thinking", "think; thinks"},
     },
     {  // step 2
-        {"has been crying; are", "is crying; are", "has been crying; were", "is crying; were"},
-        {"haven`t finished; have been working", "hadn`t finished; work", "hadn`t finished; have been working",
-         "haven`t finished; work"},
-        {"know; were", "have been knowing; have been", "have known; were", "have known; have been"},
+        {"is crying; are", "is crying; were", "has been crying; were", "has been crying; are"},
+        {"hadn`t finished; work", "haven`t finished; work", "haven`t finished; have been working",
+         "hadn`t finished; have been working"},
+        {"have known; have been", "have been knowing; have been", "have known; were", "know; were"},
         {"am reading; have been reading", "have read; have been reading", "read; have read ",
          "have been reading; have read"},
     },
     {  // step 3
-        {"knocks; will get", "knocks; get", "is knocking; will get", "is knocking; get"},
-        {"send; will land", "will send; will land", "would send; lands", "will send; lands"},
+        {"is knocking; will get", "knocks; will get", "knocks; get", "is knocking; get"},
+        {"will send; lands", "send; will land", "would send; lands", "will send; will land"},
         {"give; will have finished", "will give; will have finished", "will give; have finished",
          "give; have finished"},
         {"are sleeping; went", "sleep; had gone", "are sleeping; had gone", "sleep; went"},
@@ -150,27 +150,27 @@ constexpr const char* kRoad2Options[5][kVariantsPerStep][4] = {
     {  // step 4
         {"used to be; have pulled", "used to be; pulled", "would be; had pulled", "would be; have pulled"},
         {"had started; missed", "had started; have missed", "was starting; have missed", "was starting; missed"},
-        {"have made; belong", "have made; have belonged", "made; have belonged", "made; belong"},
+        {"have made; have belonged", "made; belong", "have made; belong", "made; have belonged"},
         {"had; were going", "were having; were going", "were having; went", "had; went"},
     },
     {  // step 5
         {"will be teaching; don`t want", "will teach; am not wanting", "have been teaching; didn`t want",
          "will have been teaching; don`t want"},
-        {"arrived; were standing", "had arrived; were standing", "arrived; had been standing",
+        {"arrived; had been standing", "arrived; were standing", "had arrived; were standing",
          "had arrived; had been standing"},
-        {"will finish; will be having", "will finish; will have", "have finished; will be having",
-         "will have finished; will have"},
+        {"have finished; will be having", "will have finished; will have", "will finish; will have",
+         "will finish; will be having"},
         {"will fly; won`t answer", "will be flying; don`t answer", "will fly; don`t answer",
          "will be flying; won`t answer"},
     },
 };
 
 constexpr std::int32_t kRoad2Right[5][kVariantsPerStep] = {
-    {2, 2, 2, 2},  // step 1
-    {1, 1, 3, 4},  // step 2
-    {3, 4, 3, 1},  // step 3
-    {2, 1, 1, 3},  // step 4
-    {4, 3, 4, 4},  // step 5
+    {2, 4, 2, 2},  // step 1
+    {4, 3, 3, 4},  // step 2
+    {1, 1, 3, 1},  // step 3
+    {2, 1, 3, 3},  // step 4
+    {4, 1, 2, 4},  // step 5
 };
 
 constexpr const char* kRoad3Texts[7][kVariantsPerStep] = {
@@ -220,57 +220,57 @@ constexpr const char* kRoad3Texts[7][kVariantsPerStep] = {
 
 constexpr const char* kRoad3Options[7][kVariantsPerStep][4] = {
     {  // step 1
-        {"had been", "had gone", "have been", "went"},
+        {"went", "had been", "have been", "had gone"},
         {"was just making", "had just made", "am just making", "have just made"},
         {"am having", "have had", "have", "have been having"},
         {"has left", "left", "was leaving", "had left"},
     },
     {  // step 2
-        {"will visit", "am visiting", "visit", "would visit"},
-        {"are getting", "are going to get", "get", "will have got"},
+        {"am visiting", "visit", "would visit", "will visit"},
+        {"get", "will have got", "are going to get", "are getting"},
         {"pass", "are passing", "will pass", "will have passed"},
         {"will come", "had come", "would come", "came"},
     },
     {  // step 3
         {"does she think", "has she been thinking", "was she thinking", "is she thinking"},
-        {"am not liking", "didn`t like", "don`t like", "haven`t liked"},
+        {"didn`t like", "don`t like", "haven`t liked", "am not liking"},
         {"has been starting", "starts", "has started", "is starting"},
         {"didn`t know", "don`t know ", "haven`t known", "wasn`t knowing"},
     },
     {  // step 4
-        {"did you wait", "were you waiting", "are you waiting", "have you been waiting"},
-        {"do you know", "have you known", "have you been knowing", "did you know"},
-        {"haven`t you come", "weren`t you coming", "didn`t you come", "hadn`t you come"},
+        {"have you been waiting", "did you wait", "are you waiting", "were you waiting"},
+        {"have you been knowing", "did you know", "have you known", "do you know"},
+        {"hadn`t you come", "didn`t you come", "haven`t you come", "weren`t you coming"},
         {"am playing", "used to play", "play", "played"},
     },
     {  // step 5
-        {"was washing", "had washed", "have been washing", "washed"},
+        {"washed", "have been washing", "had washed", "was washing"},
         {"was breaking", "have broken", "had broken", "broke"},
         {"has been", "had gone", "has gone", "went"},
         {"was driving", "drove", "had driven", "have been driving"},
     },
     {  // step 6
         {"are borrowing", "have been borrowing", "have borrowed", "had borrowed"},
-        {"would tell", "tells", "has told", "was telling"},
+        {"tells", "would tell", "has told", "was telling"},
         {"used to have", "have had", "would have", "was having"},
         {"had", "have eaten", "was having", "had eaten"},
     },
     {  // step 7
-        {"have been looking", "looked", "had been looking", "have looked"},
+        {"looked", "have looked", "have been looking", "had been looking"},
         {"sleep", "`am sleeping", "will sleep", "will be sleeping"},
-        {"will have left", "leaves", "is going to leave", "will leave"},
+        {"is going to leave", "leaves", "will have left", "will leave"},
         {"will live", "have been living", "had lived", "will have lived"},
     },
 };
 
 constexpr std::int32_t kRoad3Right[7][kVariantsPerStep] = {
-    {4, 4, 2, 2},  // step 1
-    {2, 2, 3, 3},  // step 2
-    {4, 3, 2, 1},  // step 3
-    {4, 2, 3, 3},  // step 4
-    {1, 4, 2, 1},  // step 5
-    {3, 1, 1, 1},  // step 6
-    {3, 4, 1, 4},  // step 7
+    {1, 4, 2, 2},  // step 1
+    {1, 3, 3, 3},  // step 2
+    {4, 2, 2, 1},  // step 3
+    {1, 3, 2, 3},  // step 4
+    {4, 4, 2, 1},  // step 5
+    {3, 2, 1, 1},  // step 6
+    {4, 4, 3, 4},  // step 7
 };
 
 template <int Steps>

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/Roads.h"
@@ -897,6 +898,17 @@ TEST(QuestionBankTest, EachOptionNumberIsTheRightOneElevenOrTwelveTimesInTheVari
   for (int option = 1; option <= 4; ++option) {
     EXPECT_GE(timesRight[option], 11) << "option " << option;
     EXPECT_LE(timesRight[option], 12) << "option " << option;
+  }
+}
+
+// A player who meets a step again in another game must not find its right option where it stood the last time.
+TEST(QuestionBankTest, TheRightOptionMovesBetweenTheVariantsDrawnOfAStep) {
+  std::map<std::pair<int, int>, std::set<int>> places;
+  for (const BankEntry& e : AllEntries()) {
+    if (e.variant < kVariantsPerStep) places[{e.road, e.step}].insert(e.entry->CorrectOption);
+  }
+  for (const auto& [step, numbers] : places) {
+    EXPECT_GT(numbers.size(), 1u) << "road " << step.first << " step " << step.second;
   }
 }
 
