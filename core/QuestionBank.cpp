@@ -26,8 +26,8 @@ constexpr const char* kRoad1Texts[3][kVariantsPerStep] = {
         // Tests dinner cooked before I came home with the past perfect against the present perfect; the two single
         // events of the story decide together, the past simple against the past continuous.
         "When I ____ home last night, my mother ____ dinner already. We ____ down to eat at once.",
-        // Tests while with the past continuous for the action under way against the perfect continuous; the ring and
-        // the cold coffee decide together, a single event and one finished before I came back against the past
+        // Tests while with the past continuous for the action under way against the past perfect continuous; the ring
+        // and the cold coffee decide together, a single event and one finished before I came back against the past
         // continuous and the present perfect.
         "While I ____ breakfast this morning, the phone ____. I talked for an hour, and when I came back, my coffee ____ cold.",
         // Tests suddenly with the past simple for the short event against the past continuous and the past perfect; the
@@ -55,48 +55,48 @@ constexpr const char* kRoad1Texts[3][kVariantsPerStep] = {
 
 constexpr const char* kRoad1Options[3][kVariantsPerStep][4] = {
     {  // step 1
-        {"have been working; have worked; have studied", "am working; have worked; have studied",
-         "have been working; worked; studied", "work; worked; studied"},
-        {"works; is working; has written", "is working; works; has written", "works; is working; has been writing",
-         "is working; works; has been writing"},
+        {"work; worked; studied", "have been working; worked; studied", "am working; have worked; have studied",
+         "have been working; have worked; have studied"},
+        {"is working; works; has written", "is working; works; has been writing", "works; is working; has been writing",
+         "works; is working; has written"},
         {"are you doing; have just finished", "do you do; `am just finishing",
          "have you been done; have just been finishing", "are you doing; just finish"},
         {"is having; has; is wanting", "has; is having; wants", "has; is having; is wanting", "is having; has; wants"},
     },
     {  // step 2
-        {"was getting; has cooked; were sitting", "got; had cooked; sat", "was getting; had cooked; were sitting",
-         "got; has cooked; sat"},
-        {"was having; rang; had gone", "have been having; was ringing; has gone", "have been having; rang; had gone",
-         "was having; was ringing; has gone"},
-        {"rained; waited; had called", "was raining; was waiting; was calling", "rained; waited; was calling",
-         "was raining; was waiting; called"},
+        {"was getting; has cooked; were sitting", "got; had cooked; sat", "got; has cooked; sat",
+         "was getting; had cooked; were sitting"},
+        {"was having; rang; had gone", "was having; was ringing; has gone", "had been having; was ringing; has gone",
+         "had been having; rang; had gone"},
+        {"rained; waited; had called", "was raining; was waiting; was calling", "was raining; was waiting; called",
+         "rained; waited; was calling"},
         {"would take; preferred; loved; hadn`t been fishing", "would take; preferred; loved; haven`t been fishing",
          "was taking; would prefer; would love; haven`t been fishing",
          "was taking; was preferring; would love; hadn`t been fishing"},
     },
     {  // step 3
-        {"paint; come; will make", "paint; will come; would make", "are going to paint; come; will make",
-         "are going to paint; will come; make"},
+        {"are going to paint; come; will make", "are going to paint; will come; make", "paint; will come; would make",
+         "paint; come; will make"},
         {"call; will get; will finish", "will call; get; will finish", "call; will get; will have finished",
          "will call; get; will have finished"},
-        {"will lie; have been saving; have booked", "will be lying; have been saving; have booked",
-         "will lie; had been saving; had booked", "lie; are saving; had booked"},
+        {"will lie; have been saving; have booked", "will lie; had been saving; had booked",
+         "will be lying; have been saving; have booked", "lie; are saving; had booked"},
         {"hears; has seen; headed", "is hearing; had seen; had headed", "heard; saw; was heading",
          "was hearing; was seeing; has headed"},
     },
 };
 
 constexpr std::int32_t kRoad1Right[3][kVariantsPerStep] = {
-    {3, 1, 1, 4},  // step 1
-    {2, 1, 4, 2},  // step 2
-    {3, 4, 2, 3},  // step 3
+    {2, 4, 1, 4},  // step 1
+    {2, 1, 3, 2},  // step 2
+    {1, 4, 3, 3},  // step 3
 };
 
 constexpr const char* kRoad2Texts[5][kVariantsPerStep] = {
     {  // step 1
         "Excuse me, I ____ for the bus station, but I ____ which street to take.",
         "While I ____ for the bus this morning, my phone ____ out of my pocket.",
-        "I ____ Tom in the street yesterday, but he ____ me.",
+        "I ____ Tom in the street yesterday, but he ____ me. He was talking on the phone.",
         "I ____ of selling my car, but my wife ____ it`s a bad idea.",
     },
     {  // step 2
@@ -127,50 +127,50 @@ constexpr const char* kRoad2Texts[5][kVariantsPerStep] = {
 
 constexpr const char* kRoad2Options[5][kVariantsPerStep][4] = {
     {  // step 1
-        {"look; don`t know", "`am looking; didn`t know", "look; didn`t know", "`am looking; don`t know"},
+        {"`am looking; didn`t know", "`am looking; don`t know", "look; don`t know", "look; didn`t know"},
         {"was running; was falling", "had been running; was falling", "had been running; fell", "was running; fell"},
-        {"saw; didn`t see", "had seen; hasn`t seen", "saw; hasn`t seen", "have seen; didn`t see"},
+        {"had seen; wasn`t seeing", "saw; didn`t see", "had seen; didn`t see", "saw; wasn`t seeing"},
         {"think; is thinking", "am thinking; thinks", "am thinking; is thinking", "think; thinks"},
     },
     {  // step 2
-        {"is crying; were", "has been crying; are", "has been crying; were", "is crying; are"},
-        {"haven`t finished; work", "haven`t finished; have been working", "hadn`t finished; have been working",
-         "hadn`t finished; work"},
-        {"know; were", "have known; have been", "have known; were", "have been knowing; have been"},
+        {"is crying; are", "is crying; were", "has been crying; were", "has been crying; are"},
+        {"hadn`t finished; work", "haven`t finished; work", "haven`t finished; have been working",
+         "hadn`t finished; have been working"},
+        {"have known; have been", "have been knowing; have been", "have known; were", "know; were"},
         {"am reading; have been reading", "have read; have been reading", "read; have read ",
          "have been reading; have read"},
     },
     {  // step 3
-        {"is knocking; get", "is knocking; will get", "knocks; will get", "knocks; get"},
-        {"will send; will land", "will send; lands", "would send; will land", "would send; lands"},
+        {"is knocking; will get", "knocks; will get", "knocks; get", "is knocking; get"},
+        {"will send; lands", "send; will land", "would send; lands", "will send; will land"},
         {"give; will have finished", "will give; will have finished", "will give; have finished",
          "give; have finished"},
         {"are sleeping; went", "sleep; had gone", "are sleeping; had gone", "sleep; went"},
     },
     {  // step 4
-        {"used to be; pulled", "would be; had pulled", "would be; have pulled", "used to be; have pulled"},
-        {"has started; have missed", "has started; missed", "had started; have missed", "had started; missed"},
-        {"make; belong", "have made; am belonging", "have made; belong", "make; am belonging"},
+        {"used to be; have pulled", "used to be; pulled", "would be; had pulled", "would be; have pulled"},
+        {"had started; missed", "had started; have missed", "was starting; have missed", "was starting; missed"},
+        {"have made; have belonged", "made; belong", "have made; belong", "made; have belonged"},
         {"had; were going", "were having; were going", "were having; went", "had; went"},
     },
     {  // step 5
-        {"will have been teaching; don`t want", "will be teaching; don`t want", "have been teaching; am not wanting",
-         "will teach; am not wanting"},
-        {"had arrived; had been standing", "had arrived; were standing", "arrived; had been standing",
-         "arrived; were standing"},
-        {"will have finished; will have", "have finished; have", "have finished; will have",
-         "will have finished; have"},
+        {"will be teaching; don`t want", "will teach; am not wanting", "have been teaching; didn`t want",
+         "will have been teaching; don`t want"},
+        {"arrived; had been standing", "arrived; were standing", "had arrived; were standing",
+         "had arrived; had been standing"},
+        {"have finished; will be having", "will have finished; will have", "will finish; will have",
+         "will finish; will be having"},
         {"will fly; won`t answer", "will be flying; don`t answer", "will fly; don`t answer",
          "will be flying; won`t answer"},
     },
 };
 
 constexpr std::int32_t kRoad2Right[5][kVariantsPerStep] = {
-    {4, 4, 1, 2},  // step 1
-    {2, 2, 3, 4},  // step 2
-    {2, 2, 3, 1},  // step 3
-    {1, 4, 3, 3},  // step 4
-    {1, 3, 1, 4},  // step 5
+    {2, 4, 2, 2},  // step 1
+    {4, 3, 3, 4},  // step 2
+    {1, 1, 3, 1},  // step 3
+    {2, 1, 3, 3},  // step 4
+    {4, 1, 2, 4},  // step 5
 };
 
 constexpr const char* kRoad3Texts[7][kVariantsPerStep] = {
@@ -188,7 +188,7 @@ constexpr const char* kRoad3Texts[7][kVariantsPerStep] = {
     },
     {  // step 3
         "- Anna looks happy. What ____ about right now? - Probably her holiday in Greece.",
-        "- Would you like some cheese? - No, thanks. I ____ cheese.",
+        "- Would you like some cheese? - No, thanks. I ____ cheese. I`ve never liked it.",
         "- What time does the play start? - I think it ____ at 8 o`clock.",
         "- Jim got married last month. - Really? I ____ that.",
     },
@@ -220,57 +220,57 @@ constexpr const char* kRoad3Texts[7][kVariantsPerStep] = {
 
 constexpr const char* kRoad3Options[7][kVariantsPerStep][4] = {
     {  // step 1
-        {"had gone", "had been", "have been", "went"},
-        {"had just made", "am just making", "have just made", "was just making"},
+        {"went", "had been", "have been", "had gone"},
+        {"was just making", "had just made", "am just making", "have just made"},
         {"am having", "have had", "have", "have been having"},
         {"has left", "left", "was leaving", "had left"},
     },
     {  // step 2
-        {"will visit", "visit", "would visit", "am visiting"},
-        {"would get", "get", "are getting", "are going to get"},
-        {"pass", "will pass", "will be passing", "are passing"},
+        {"am visiting", "visit", "would visit", "will visit"},
+        {"get", "will have got", "are going to get", "are getting"},
+        {"pass", "are passing", "will pass", "will have passed"},
         {"will come", "had come", "would come", "came"},
     },
     {  // step 3
-        {"has she been thinking", "does she think", "was she thinking", "is she thinking"},
-        {"don`t like", "haven`t liked", "didn`t like", "am not liking"},
+        {"does she think", "has she been thinking", "was she thinking", "is she thinking"},
+        {"didn`t like", "don`t like", "haven`t liked", "am not liking"},
         {"has been starting", "starts", "has started", "is starting"},
         {"didn`t know", "don`t know ", "haven`t known", "wasn`t knowing"},
     },
     {  // step 4
-        {"were you waiting", "are you waiting", "have you been waiting", "did you wait"},
-        {"did you know", "have you been knowing", "have you known", "do you know"},
-        {"haven`t you come", "didn`t you come", "hadn`t you come", "weren`t you coming"},
+        {"have you been waiting", "did you wait", "are you waiting", "were you waiting"},
+        {"have you been knowing", "did you know", "have you known", "do you know"},
+        {"hadn`t you come", "didn`t you come", "haven`t you come", "weren`t you coming"},
         {"am playing", "used to play", "play", "played"},
     },
     {  // step 5
-        {"was washing", "washed", "had washed", "have been washing"},
-        {"have broken", "was breaking", "broke", "had broken"},
-        {"had gone", "has been", "went", "has gone"},
+        {"washed", "have been washing", "had washed", "was washing"},
+        {"was breaking", "have broken", "had broken", "broke"},
+        {"has been", "had gone", "has gone", "went"},
         {"was driving", "drove", "had driven", "have been driving"},
     },
     {  // step 6
-        {"have been borrowing", "have borrowed", "are borrowing", "had borrowed"},
-        {"was telling", "would tell", "tells", "had told"},
-        {"was having", "would have", "have had", "used to have"},
+        {"are borrowing", "have been borrowing", "have borrowed", "had borrowed"},
+        {"tells", "would tell", "has told", "was telling"},
+        {"used to have", "have had", "would have", "was having"},
         {"had", "have eaten", "was having", "had eaten"},
     },
     {  // step 7
-        {"had been looking", "have been looking", "have looked", "looked"},
-        {"sleep", "will sleep", "`am sleeping", "will be sleeping"},
-        {"leaves", "is going to leave", "will have left", "will leave"},
+        {"looked", "have looked", "have been looking", "had been looking"},
+        {"sleep", "`am sleeping", "will sleep", "will be sleeping"},
+        {"is going to leave", "leaves", "will have left", "will leave"},
         {"will live", "have been living", "had lived", "will have lived"},
     },
 };
 
 constexpr std::int32_t kRoad3Right[7][kVariantsPerStep] = {
-    {4, 3, 2, 2},  // step 1
-    {4, 4, 2, 3},  // step 2
-    {4, 1, 2, 1},  // step 3
-    {3, 3, 2, 3},  // step 4
-    {1, 3, 1, 1},  // step 5
-    {2, 2, 4, 1},  // step 6
-    {1, 4, 3, 4},  // step 7
+    {1, 4, 2, 2},  // step 1
+    {1, 3, 3, 3},  // step 2
+    {4, 2, 2, 1},  // step 3
+    {1, 3, 2, 3},  // step 4
+    {4, 4, 2, 1},  // step 5
+    {3, 2, 1, 1},  // step 6
+    {4, 4, 3, 4},  // step 7
 };
 
 template <int Steps>

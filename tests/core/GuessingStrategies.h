@@ -290,6 +290,33 @@ inline Chances Beside(const OptionScores& shared, int from, bool nearest) {
   return Favourite(closeness);
 }
 
+// Each way of measuring likeness that finds one option alone the least like the other three gives it a vote.
+inline OptionScores OddOneOutVotes(const QuestionEntry& e) {
+  std::vector<OptionScores> likeness = {SharedWords(e), SharedLetters(e), SharedLetterPairs(e)};
+  for (OptionScores edits : {LetterEdits(e), WordEdits(e)}) {
+    for (int& x : edits) x = -x;
+    likeness.push_back(edits);
+  }
+  if (FillInsOf(Shown(e.Options[0])).size() > 1) likeness.push_back(SharedFillIns(e.Options));
+  OptionScores votes{};
+  for (const OptionScores& measure : likeness) {
+    const auto lowest = std::min_element(measure.begin(), measure.end());
+    if (std::count(measure.begin(), measure.end(), *lowest) == 1) ++votes[lowest - measure.begin()];
+  }
+  return votes;
+}
+
+// The odd one out is the option that two or more measures, and more than for any other, find the least alike; where
+// none stands out so, the student has nothing to go on.
+inline Chances OddOneOut(const QuestionEntry& e) {
+  const OptionScores votes = OddOneOutVotes(e);
+  const int top = *std::max_element(votes.begin(), votes.end());
+  if (top < 2 || std::count(votes.begin(), votes.end(), top) > 1) return {0.25, 0.25, 0.25, 0.25};
+  Chances chances{};
+  for (int o = 0; o < 4; ++o) chances[o] = votes[o] == top ? 1.0 : 0.0;
+  return chances;
+}
+
 // Forms a learner is warned never to write: the odd "`am" and the -ing of a verb of state.
 inline bool LooksWrong(std::string_view option) {
   static const std::set<std::string> stativeIng = {
@@ -441,6 +468,7 @@ inline std::vector<GuessingStrategy> GuessingStrategies() {
        [](const QuestionEntry& e) { return Favourite(guessing::SharedLetterPairs(e)); }},
       {"the fewest letter pairs shared with the others",
        [](const QuestionEntry& e) { return Least(guessing::SharedLetterPairs(e)); }},
+      {"the odd one out", guessing::OddOneOut},
       {"the first in alphabetical order",
        [](const QuestionEntry& e) { return Least(guessing::AlphabeticalPlaces(e)); }},
       {"the last in alphabetical order",

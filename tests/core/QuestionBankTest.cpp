@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/Roads.h"
@@ -691,6 +692,11 @@ TEST(QuestionBankTest, EachGuessingStrategyGivesTheOptionsTheChancesAStudentWoul
        {0, 0.5, 0.5, 0}},
       {"the most letters shared with the others", "", {"has gone", "has been", "goes", "had gone"}, {1, 0, 0, 0}},
       {"the most letter pairs shared with the others", "", {"has gone", "has been", "goes", "had gone"}, {1, 0, 0, 0}},
+      // "goes" shares the fewest words and letters and needs the most letters and words to change: the odd one out.
+      {"the odd one out", "", {"has gone", "has been", "goes", "had gone"}, {0, 0, 1, 0}},
+      {"not the odd one out", "", {"has gone", "has been", "goes", "had gone"}, {1.0 / 3, 1.0 / 3, 0, 1.0 / 3}},
+      // Each option is alike the others in the same measure: none stands out.
+      {"the odd one out", "", {"a", "b", "c", "d"}, {0.25, 0.25, 0.25, 0.25}},
       {"the first in alphabetical order", "", {"has gone", "has been", "goes", "had gone"}, {0, 0, 1, 0}},
       {"the last in alphabetical order", "", {"has gone", "has been", "goes", "had gone"}, {1, 0, 0, 0}},
       // Three of the four signs of "goes" stand in the text, half or less of the others'.
@@ -892,6 +898,17 @@ TEST(QuestionBankTest, EachOptionNumberIsTheRightOneElevenOrTwelveTimesInTheVari
   for (int option = 1; option <= 4; ++option) {
     EXPECT_GE(timesRight[option], 11) << "option " << option;
     EXPECT_LE(timesRight[option], 12) << "option " << option;
+  }
+}
+
+// A player who meets a step again in another game must not find its right option where it stood the last time.
+TEST(QuestionBankTest, TheRightOptionMovesBetweenTheVariantsDrawnOfAStep) {
+  std::map<std::pair<int, int>, std::set<int>> places;
+  for (const BankEntry& e : AllEntries()) {
+    if (e.variant < kVariantsPerStep) places[{e.road, e.step}].insert(e.entry->CorrectOption);
+  }
+  for (const auto& [step, numbers] : places) {
+    EXPECT_GT(numbers.size(), 1u) << "road " << step.first << " step " << step.second;
   }
 }
 
