@@ -162,26 +162,25 @@ int EditDistance(const Sequence& a, const Sequence& b) {
   return previous[b.size()];
 }
 
-// How much of each option a student would have to rewrite to reach the other three: the option the distractors were
-// made from by small changes needs the least.
-inline OptionScores LetterEdits(const QuestionEntry& e) {
+// How much of each option a student would have to rewrite to reach the other three, with the option read as a
+// sequence of letters or of words: the option the distractors were made from by small changes needs the least.
+template <typename ReadAs>
+OptionScores EditsToTheOthers(const QuestionEntry& e, ReadAs readAs) {
   OptionScores edits{};
   for (int o = 0; o < 4; ++o) {
     for (int other = 0; other < 4; ++other) {
-      if (other != o) edits[o] += EditDistance(Shown(e.Options[o]), Shown(e.Options[other]));
+      if (other != o) edits[o] += EditDistance(readAs(e.Options[o]), readAs(e.Options[other]));
     }
   }
   return edits;
 }
 
+inline OptionScores LetterEdits(const QuestionEntry& e) {
+  return EditsToTheOthers(e, [](const char* option) { return Shown(option); });
+}
+
 inline OptionScores WordEdits(const QuestionEntry& e) {
-  OptionScores edits{};
-  for (int o = 0; o < 4; ++o) {
-    for (int other = 0; other < 4; ++other) {
-      if (other != o) edits[o] += EditDistance(WordsOf(e.Options[o]), WordsOf(e.Options[other]));
-    }
-  }
-  return edits;
+  return EditsToTheOthers(e, [](const char* option) { return WordsOf(option); });
 }
 
 // The signs of an option but its spaces, each counted as often as it stands.
