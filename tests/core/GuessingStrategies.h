@@ -28,19 +28,31 @@ inline std::array<std::vector<std::string>, 4> FillInTable(const std::array<cons
   return fillIns;
 }
 
-// A learner who picks, gap by gap, the fill-in most options share lands on the option that scores highest here.
-inline OptionScores SharedFillIns(const std::array<const char*, 4>& options) {
+// For each option, the gaps where its fill-in is the one of option number `from`.
+inline OptionScores FillInsSharedWith(const std::array<const char*, 4>& options, int from) {
   const auto fillIns = FillInTable(options);
   OptionScores shared{};
   for (int o = 0; o < 4; ++o) {
-    for (int other = 0; other < 4; ++other) {
-      if (other == o) continue;
-      for (std::size_t gap = 0; gap < std::min(fillIns[o].size(), fillIns[other].size()); ++gap) {
-        if (fillIns[o][gap] == fillIns[other][gap]) ++shared[o];
-      }
+    for (std::size_t gap = 0; gap < std::min(fillIns[o].size(), fillIns[from].size()); ++gap) {
+      shared[o] += fillIns[o][gap] == fillIns[from][gap] ? 1 : 0;
     }
   }
   return shared;
+}
+
+// What each option has in common with each of the other three, summed.
+inline OptionScores SharedWithTheOthers(const std::function<OptionScores(int from)>& sharedWith) {
+  OptionScores shared{};
+  for (int from = 0; from < 4; ++from) {
+    const OptionScores withFrom = sharedWith(from);
+    for (int o = 0; o < 4; ++o) shared[o] += o == from ? 0 : withFrom[o];
+  }
+  return shared;
+}
+
+// A learner who picks, gap by gap, the fill-in most options share lands on the option that scores highest here.
+inline OptionScores SharedFillIns(const std::array<const char*, 4>& options) {
+  return SharedWithTheOthers([&options](int from) { return FillInsSharedWith(options, from); });
 }
 
 // A student unsure between options of the same score picks one of them at random.
@@ -81,22 +93,24 @@ inline OptionScores GapAgreement(const QuestionEntry& e, bool most) {
 }
 
 // Words an option has in common with each of the other three, a word counted as often as both hold it.
-inline OptionScores SharedWords(const QuestionEntry& e) {
+// The words each option has in common with option number `from`, each counted as often as both hold it.
+inline OptionScores WordsSharedWith(const QuestionEntry& e, int from) {
   std::array<std::map<std::string, int>, 4> words;
   for (int o = 0; o < 4; ++o) {
     for (const std::string& w : WordsOf(Shown(e.Options[o]))) ++words[o][w];
   }
   OptionScores shared{};
   for (int o = 0; o < 4; ++o) {
-    for (int other = 0; other < 4; ++other) {
-      if (other == o) continue;
-      for (const auto& [word, times] : words[o]) {
-        const auto found = words[other].find(word);
-        if (found != words[other].end()) shared[o] += std::min(times, found->second);
-      }
+    for (const auto& [word, times] : words[o]) {
+      const auto found = words[from].find(word);
+      if (found != words[from].end()) shared[o] += std::min(times, found->second);
     }
   }
   return shared;
+}
+
+inline OptionScores SharedWords(const QuestionEntry& e) {
+  return SharedWithTheOthers([&e](int from) { return WordsSharedWith(e, from); });
 }
 
 inline OptionScores Lengths(const QuestionEntry& e) {
@@ -254,33 +268,6 @@ inline OptionScores TextLetters(const QuestionEntry& e) {
   return echoed;
 }
 
-// What each option has in common with option number `from`: fill-ins in the same gap, or words.
-inline OptionScores FillInsSharedWith(const QuestionEntry& e, int from) {
-  const auto fillIns = FillInTable(e.Options);
-  OptionScores shared{};
-  for (int o = 0; o < 4; ++o) {
-    for (std::size_t gap = 0; gap < std::min(fillIns[o].size(), fillIns[from].size()); ++gap) {
-      shared[o] += fillIns[o][gap] == fillIns[from][gap] ? 1 : 0;
-    }
-  }
-  return shared;
-}
-
-inline OptionScores WordsSharedWith(const QuestionEntry& e, int from) {
-  std::array<std::map<std::string, int>, 4> words;
-  for (int o = 0; o < 4; ++o) {
-    for (const std::string& w : WordsOf(Shown(e.Options[o]))) ++words[o][w];
-  }
-  OptionScores shared{};
-  for (int o = 0; o < 4; ++o) {
-    for (const auto& [word, times] : words[o]) {
-      const auto found = words[from].find(word);
-      if (found != words[from].end()) shared[o] += std::min(times, found->second);
-    }
-  }
-  return shared;
-}
-
 // A student who has seen that the right option keeps standing next to (or opposite) the one at a place picks, among
 // the other three, the one with the most (or the least) in common with it.
 inline Chances Beside(const OptionScores& shared, int from, bool nearest) {
@@ -403,7 +390,7 @@ inline std::vector<GuessingStrategy> PositionRules() {
     for (const bool nearest : {true, false}) {
       const std::string relation = nearest ? "the nearest to " : "the farthest from ";
       rules.push_back({relation + place + " by fill-ins", [from, nearest](const QuestionEntry& e) {
-                         return guessing::Beside(guessing::FillInsSharedWith(e, from), from, nearest);
+                         return guessing::Beside(FillInsSharedWith(e.Options, from), from, nearest);
                        }});
       rules.push_back({relation + place + " by words", [from, nearest](const QuestionEntry& e) {
                          return guessing::Beside(guessing::WordsSharedWith(e, from), from, nearest);
