@@ -697,6 +697,17 @@ TEST(QuestionBankTest, EachGuessingStrategyGivesTheOptionsTheChancesAStudentWoul
       {"not the odd one out", "", {"has gone", "has been", "goes", "had gone"}, {1.0 / 3, 1.0 / 3, 0, 1.0 / 3}},
       // Each option is alike the others in the same measure: none stands out.
       {"the odd one out", "", {"a", "b", "c", "d"}, {0.25, 0.25, 0.25, 0.25}},
+      // First fill-ins of 11, 11, 7 and 7 letters; last ones of 4, 11, 4 and 11.
+      {"the longest first fill-in", "", {"was running; fell", "was running; was falling", "had run; fell",
+                                         "had run; was falling"}, {0.5, 0.5, 0, 0}},
+      {"the shortest last fill-in", "", {"was running; fell", "was running; was falling", "had run; fell",
+                                         "had run; was falling"}, {0.5, 0, 0.5, 0}},
+      // Seven, zero, three and minus four letters.
+      {"the first fill-in longest against the last", "",
+       {"was running; fell", "was running; was falling", "had run; fell", "had run; was falling"}, {1, 0, 0, 0}},
+      // Two, zero, zero and minus one words.
+      {"the first fill-in longest against the last in words", "",
+       {"had been running; fell", "was running; was falling", "ran; fell", "ran; was falling"}, {1, 0, 0, 0}},
       {"the first in alphabetical order", "", {"has gone", "has been", "goes", "had gone"}, {0, 0, 1, 0}},
       {"the last in alphabetical order", "", {"has gone", "has been", "goes", "had gone"}, {1, 0, 0, 0}},
       // Three of the four signs of "goes" stand in the text, half or less of the others'.
