@@ -577,6 +577,21 @@ TEST(QuestionBankTest, NoGapOffersOneFillInThreeTimesAndAnotherOnce) {
   EXPECT_TRUE(giveaways.empty()) << Join(giveaways);
 }
 
+// A gap where all four options agree asks nothing: the entry then tests one decision fewer than its gaps promise.
+TEST(QuestionBankTest, EveryGapOffersAtLeastTwoFillIns) {
+  Places settled;
+  for (const BankEntry& e : EntriesToJudge()) {
+    std::array<std::vector<std::string>, 4> fillIns;
+    for (int o = 0; o < 4; ++o) fillIns[o] = FillInsOf(Shown(e.entry->Options[o]));
+    for (std::size_t gap = 0; gap < fillIns[0].size(); ++gap) {
+      bool allSame = true;
+      for (int o = 1; o < 4; ++o) allSame = allSame && gap < fillIns[o].size() && fillIns[o][gap] == fillIns[0][gap];
+      if (allSame) settled.push_back(e.Where() + " gap " + std::to_string(gap + 1) + " \"" + fillIns[0][gap] + '"');
+    }
+  }
+  EXPECT_TRUE(settled.empty()) << Join(settled);
+}
+
 TEST(QuestionBankTest, SomeWrongOptionMissesTheRightOneInOneGapAlone) {
   Places giveaways;
   for (const BankEntry& e : EntriesToJudge()) {
