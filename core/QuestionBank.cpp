@@ -26,9 +26,9 @@ constexpr const char* kRoad1Texts[3][kVariantsPerStep] = {
         // Tests dinner cooked before I came home with the past perfect against the present perfect; the two single
         // events of the story decide together, the past simple against the past continuous.
         "When I ____ home last night, my mother ____ dinner already. We ____ down to eat at once.",
-        // Tests while with the past continuous for the action under way against the past and present perfect
-        // continuous; the ring and the cold coffee decide together, a single event and one finished before I came back
-        // against the past continuous and the present perfect.
+        // Tests while with the past continuous for the action under way against the past perfect continuous; the ring
+        // and the cold coffee decide together, a single event and one finished before I came back against the past
+        // continuous and the present perfect.
         "While I ____ breakfast this morning, the phone ____. I talked for an hour, and when I came back, my coffee ____ cold.",
         // Tests the past continuous for what was going on when I saw him against the past perfect; the call and the
         // seeing decide together, single events in the past simple against the past continuous.
@@ -45,8 +45,8 @@ constexpr const char* kRoad1Texts[3][kVariantsPerStep] = {
         // Tests by then ... already with the future perfect against the future simple; the two verbs around as soon as
         // decide together, will in the main clause and the present after it.
         "I ____ you tomorrow as soon as I ____ home. By then I ____ the report already.",
-        // Tests this time next week with the future continuous against the present forms learners put there; since
-        // January and already decide together, reaching up to now rather than to a past moment.
+        // Tests this time next week with the future continuous against the future and present simple; since January
+        // and already decide together, reaching up to now rather than to a past moment.
         "This time next week we ____ on a sunny beach in Spain. We ____ for this holiday since January, and we ____ the hotel already.",
         // Tests two short events (past simple) and the background they break into (past continuous).
         "Suddenly, he ____ a noise, then he ____ two bright lights on the road ahead. A car ____ towards him.",
@@ -55,10 +55,10 @@ constexpr const char* kRoad1Texts[3][kVariantsPerStep] = {
 
 constexpr const char* kRoad1Options[3][kVariantsPerStep][4] = {
     {  // step 1
-        {"have been working; worked; studied", "work; worked; studied", "work; have worked; have studied",
-         "am working; have worked; have studied"},
-        {"works; is working; has been answering", "works; is working; has answered", "is working; works; has answered",
-         "is working; works; has been answering"},
+        {"am working; have worked; have studied", "work; worked; studied", "have been working; worked; studied",
+         "work; have worked; have studied"},
+        {"works; is working; has been answering", "works; is working; has answered",
+         "is working; works; has been answering", "is working; works; has answered"},
         {"are you doing; have just finished", "do you do; `am just finishing",
          "have you been done; have just been finishing", "are you doing; just finish"},
         {"is having; has; is wanting", "has; is having; wants", "has; is having; is wanting", "is having; has; wants"},
@@ -66,8 +66,8 @@ constexpr const char* kRoad1Options[3][kVariantsPerStep][4] = {
     {  // step 2
         {"got; had cooked; sat", "was getting; has cooked; were sitting", "got; has cooked; sat",
          "was getting; had cooked; were sitting"},
-        {"had been having; was ringing; has gone", "was having; rang; had gone", "was having; was ringing; has gone",
-         "have been having; rang; had gone"},
+        {"was having; was ringing; has gone", "was having; rang; had gone", "had been having; was ringing; has gone",
+         "had been having; rang; had gone"},
         {"was calling; was seeing; had waited", "was calling; was seeing; was waiting", "called; saw; had waited",
          "called; saw; was waiting"},
         {"would take; preferred; loved; hadn`t been fishing", "would take; preferred; loved; haven`t been fishing",
@@ -75,21 +75,21 @@ constexpr const char* kRoad1Options[3][kVariantsPerStep][4] = {
          "was taking; was preferring; would love; hadn`t been fishing"},
     },
     {  // step 3
-        {"paint; come; will make", "are going to paint; will come; make", "are going to paint; come; will make",
-         "paint; will come; make"},
-        {"call; will get; will have written", "will call; get; will write", "call; will get; will write",
-         "will call; get; will have written"},
-        {"will be lying; had been saving; had booked", "lie; had been saving; had booked",
-         "will be lying; have been saving; have booked", "are lying; have been saving; have booked"},
+        {"are going to paint; will come; make", "paint; will come; make", "are going to paint; come; will make",
+         "paint; come; will make"},
+        {"will call; get; will have written", "will call; get; will write", "call; will get; will have written",
+         "call; will get; will write"},
+        {"will lie; have been saving; have booked", "will be lying; had been saving; had booked",
+         "lie; had been saving; had booked", "will be lying; have been saving; have booked"},
         {"hears; has seen; headed", "is hearing; had seen; had headed", "heard; saw; was heading",
          "was hearing; was seeing; has headed"},
     },
 };
 
 constexpr std::int32_t kRoad1Right[3][kVariantsPerStep] = {
-    {1, 2, 1, 4},  // step 1
+    {3, 2, 1, 4},  // step 1
     {1, 2, 4, 2},  // step 2
-    {3, 4, 3, 3},  // step 3
+    {3, 1, 4, 3},  // step 3
 };
 
 constexpr const char* kRoad2Texts[5][kVariantsPerStep] = {
@@ -100,16 +100,16 @@ constexpr const char* kRoad2Texts[5][kVariantsPerStep] = {
         "I ____ of selling my car, but my wife ____ it`s a bad idea.",
     },
     {  // step 2
-        "Her eyes ____ red because she ____ all morning.",
+        "Look at Anna! Her eyes ____ red because she ____ all morning.",
         "I ____ my homework yet, so I can`t go out.I ____ on it all evening.",
         "We ____ each other since we ____ six years old.",
         "I ____ this novel for two weeks, but I ____ only half of it so far.",
     },
     {  // step 3
         "Somebody ____ at the door. Stay there, I ____ it.",
-        "I ____ you a text message when my plane ____ in Rome.",
-        "When I ____ this book, I ____ it to you. There are only ten pages left.",
         "Please be quiet! The children ____. They ____ to bed an hour ago.",
+        "When I ____ this book, I ____ it to you. There are only ten pages left.",
+        "I ____ you a text message when my plane ____ in Rome.",
     },
     {  // step 4
         "There ____ an old cinema near our house, but they ____ it down last year.",
@@ -127,50 +127,49 @@ constexpr const char* kRoad2Texts[5][kVariantsPerStep] = {
 
 constexpr const char* kRoad2Options[5][kVariantsPerStep][4] = {
     {  // step 1
-        {"`am looking; didn`t know", "`am looking; don`t know", "look; didn`t know", "look; don`t know"},
-        {"was falling; had been running", "was falling; was running", "fell; was running", "fell; had been running"},
-        {"saw; wasn`t seeing", "had seen; didn`t see", "saw; didn`t see", "had seen; wasn`t seeing"},
+        {"look; didn`t know", "look; don`t know", "`am looking; don`t know", "`am looking; didn`t know"},
+        {"fell; was running", "fell; had been running", "was falling; was running", "was falling; had been running"},
+        {"had seen; didn`t see", "saw; didn`t see", "saw; wasn`t seeing", "had seen; wasn`t seeing"},
         {"think; is thinking", "am thinking; thinks", "am thinking; is thinking", "think; thinks"},
     },
     {  // step 2
-        {"are; is crying", "are; has been crying", "were; has been crying", "were; is crying"},
-        {"haven`t finished; have been working", "hadn`t finished; work", "hadn`t finished; have been working",
-         "haven`t finished; work"},
-        {"have known; were", "know; were", "have been knowing; have been", "have known; have been"},
+        {"are; has been crying", "were; is crying", "are; is crying", "were; has been crying"},
+        {"hadn`t finished; have been working", "haven`t finished; work", "haven`t finished; have been working",
+         "hadn`t finished; work"},
+        {"have known; have been", "have been knowing; have been", "know; were", "have known; were"},
         {"am reading; have been reading", "have read; have been reading", "read; have read ",
          "have been reading; have read"},
     },
     {  // step 3
-        {"knocks; get", "knocks; will get", "is knocking; get", "is knocking; will get"},
-        {"send; will land", "would send; lands", "will send; will land", "will send; lands"},
-        {"will have finished; will give", "will have finished; give", "have finished; will give",
-         "have finished; give"},
-        {"are sleeping; went", "sleep; went", "sleep; had gone", "are sleeping; had gone"},
+        {"is knocking; get", "knocks; will get", "knocks; get", "is knocking; will get"},
+        {"are sleeping; went", "are sleeping; had gone", "sleep; had gone", "sleep; went"},
+        {"will have finished; give", "have finished; give", "will have finished; will give",
+         "have finished; will give"},
+        {"will send; lands", "send; will land", "would send; lands", "will send; will land"},
     },
     {  // step 4
-        {"used to be; have pulled", "used to be; pulled", "would be; had pulled", "would be; have pulled"},
-        {"had started; missed", "was starting; were missing", "was starting; missed", "had started; were missing"},
-        {"have made; have belonged", "made; have belonged", "made; belong", "have made; belong"},
+        {"would be; had pulled", "used to be; pulled", "would be; have pulled", "used to be; have pulled"},
+        {"had started; were missing", "was starting; were missing", "was starting; missed", "had started; missed"},
+        {"made; have belonged", "made; belong", "have made; belong", "have made; have belonged"},
         {"had; were going", "were having; were going", "were having; went", "had; went"},
     },
     {  // step 5
-        {"don`t want; will be teaching", "don`t want; will have been teaching", "didn`t want; have been teaching",
+        {"don`t want; will be teaching", "don`t want; will have been teaching", "am not wanting; will be teaching",
          "am not wanting; will teach"},
-        {"had arrived; were standing", "had arrived; had been standing", "arrived; were standing",
-         "arrived; had been standing"},
-        {"will have finished; will have", "have finished; will be having", "will finish; will be having",
-         "will finish; will have"},
+        {"arrived; were standing", "arrived; had been standing", "had arrived; had been standing",
+         "had arrived; were standing"},
+        {"will have finished; will have", "will finish; have", "will have finished; have", "will finish; will have"},
         {"will fly; won`t answer", "will fly; don`t answer", "will be flying; won`t answer",
          "will be flying; don`t answer"},
     },
 };
 
 constexpr std::int32_t kRoad2Right[5][kVariantsPerStep] = {
-    {2, 3, 3, 2},  // step 1
-    {2, 1, 1, 4},  // step 2
-    {4, 4, 3, 1},  // step 3
-    {2, 1, 4, 3},  // step 4
-    {2, 4, 1, 3},  // step 5
+    {3, 1, 2, 2},  // step 1
+    {1, 3, 4, 4},  // step 2
+    {4, 1, 4, 1},  // step 3
+    {2, 4, 3, 3},  // step 4
+    {2, 2, 1, 3},  // step 5
 };
 
 constexpr const char* kRoad3Texts[7][kVariantsPerStep] = {
@@ -206,9 +205,9 @@ constexpr const char* kRoad3Texts[7][kVariantsPerStep] = {
     },
     {  // step 6
         "- Have you eaten anything today? - Yes, I ____ a sandwich at twelve and then went out.",
-        "- What was your grandfather like? - Very kind. Every night he ____ me a story.",
-        "As a child, I ____ a dog called Max, but now I have a cat.",
         "- Can I borrow your car tonight? - Again? You ____ it three times this week!",
+        "As a child, I ____ a dog called Max, but now I have a cat.",
+        "- What was your grandfather like? - Very kind. Every night he ____ me a story.",
     },
     {  // step 7
         "- Did you find your keys? - Yes, but by the time I found them, I ____ for an hour.",
@@ -220,57 +219,57 @@ constexpr const char* kRoad3Texts[7][kVariantsPerStep] = {
 
 constexpr const char* kRoad3Options[7][kVariantsPerStep][4] = {
     {  // step 1
-        {"had been", "have been", "went", "had gone"},
-        {"am just making", "had just made", "was just making", "have just made"},
-        {"have", "have had", "am having", "have been having"},
+        {"had been", "went", "have been", "had gone"},
+        {"was just making", "had just made", "am just making", "have just made"},
+        {"have had", "am having", "have been having", "have"},
         {"had left", "left", "was leaving", "has left"},
     },
     {  // step 2
-        {"would visit", "am visiting", "visit", "will visit"},
+        {"visit", "would visit", "will visit", "am visiting"},
         {"are going to get", "are getting", "get", "will have got"},
-        {"are passing", "will pass", "will be passing", "pass"},
+        {"pass", "will be passing", "will pass", "will have passed"},
         {"will come", "had come", "came", "would come"},
     },
     {  // step 3
-        {"does she think", "was she thinking", "has she been thinking", "is she thinking"},
-        {"haven`t liked", "don`t like", "wasn`t liking", "am not liking"},
+        {"is she thinking", "has she been thinking", "was she thinking", "does she think"},
+        {"am not liking", "don`t like", "haven`t liked", "wasn`t liking"},
         {"has been starting", "starts", "has started", "is starting"},
-        {"didn`t know", "haven`t known", "wasn`t knowing", "don`t know "},
+        {"haven`t known", "didn`t know", "wasn`t knowing", "don`t know "},
     },
     {  // step 4
         {"am playing", "played", "used to play", "play"},
         {"did you know", "do you know", "have you known", "have you been knowing"},
-        {"weren`t you coming", "hadn`t you come", "didn`t you come", "haven`t you come"},
+        {"hadn`t you come", "haven`t you come", "weren`t you coming", "didn`t you come"},
         {"did you wait", "were you waiting", "have you been waiting", "are you waiting"},
     },
     {  // step 5
-        {"washed", "had washed", "was washing", "have been washing"},
-        {"broke", "have broken", "had broken", "was breaking"},
-        {"had gone", "has gone", "goes", "went"},
+        {"have been washing", "was washing", "washed", "have washed"},
+        {"have broken", "was breaking", "broke", "had broken"},
+        {"had gone", "goes", "went", "has gone"},
         {"was driving", "have been driving", "drove", "had driven"},
     },
     {  // step 6
-        {"have had", "had", "have eaten", "was having"},
-        {"had told", "tells", "would tell", "was telling"},
-        {"used to have", "would have", "have had", "was having"},
-        {"have borrowed", "had borrowed", "are borrowing", "have been borrowing"},
+        {"have had", "was having", "had", "have eaten"},
+        {"have been borrowing", "have borrowed", "are borrowing", "had borrowed"},
+        {"have had", "was having", "used to have", "would have"},
+        {"would tell", "had told", "tells", "was telling"},
     },
     {  // step 7
-        {"have been looking", "have looked", "looked", "had been looking"},
-        {"will sleep", "sleep", "will be sleeping", "`am sleeping"},
+        {"have been looking", "looked", "had been looking", "have looked"},
+        {"will be sleeping", "`am sleeping", "sleep", "will sleep"},
         {"leaves", "will leave", "is going to leave", "will have left"},
         {"will live", "have been living", "had lived", "will have lived"},
     },
 };
 
 constexpr std::int32_t kRoad3Right[7][kVariantsPerStep] = {
-    {3, 4, 2, 2},  // step 1
-    {2, 1, 2, 4},  // step 2
-    {4, 2, 2, 1},  // step 3
-    {4, 3, 3, 3},  // step 4
-    {3, 1, 1, 1},  // step 5
-    {2, 3, 1, 1},  // step 6
-    {4, 3, 4, 4},  // step 7
+    {2, 4, 1, 2},  // step 1
+    {4, 1, 3, 4},  // step 2
+    {1, 2, 2, 2},  // step 3
+    {4, 3, 4, 3},  // step 4
+    {2, 3, 1, 1},  // step 5
+    {3, 2, 3, 1},  // step 6
+    {3, 1, 4, 4},  // step 7
 };
 
 template <int Steps>
