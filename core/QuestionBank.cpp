@@ -55,41 +55,41 @@ constexpr const char* kRoad1Texts[3][kVariantsPerStep] = {
 
 constexpr const char* kRoad1Options[3][kVariantsPerStep][4] = {
     {  // step 1
-        {"am working; have worked; have studied", "work; worked; studied", "have been working; worked; studied",
-         "work; have worked; have studied"},
-        {"works; is working; has been answering", "works; is working; has answered",
-         "is working; works; has been answering", "is working; works; has answered"},
+        {"work; have worked; have studied", "work; worked; studied", "am working; have worked; have studied",
+         "have been working; worked; studied"},
+        {"is working; works; has been answering", "works; is working; has answered",
+         "works; is working; has been answering", "is working; works; has answered"},
         {"are you doing; have just finished", "do you do; `am just finishing",
          "have you been done; have just been finishing", "are you doing; just finish"},
         {"is having; has; is wanting", "has; is having; wants", "has; is having; is wanting", "is having; has; wants"},
     },
     {  // step 2
-        {"got; had cooked; sat", "was getting; has cooked; were sitting", "got; has cooked; sat",
+        {"got; has cooked; sat", "was getting; has cooked; were sitting", "got; had cooked; sat",
          "was getting; had cooked; were sitting"},
-        {"was having; was ringing; has gone", "was having; rang; had gone", "had been having; was ringing; has gone",
-         "had been having; rang; had gone"},
-        {"was calling; was seeing; had waited", "was calling; was seeing; was waiting", "called; saw; had waited",
-         "called; saw; was waiting"},
+        {"was having; was ringing; has gone", "had been having; was ringing; has gone",
+         "had been having; rang; had gone", "was having; rang; had gone"},
+        {"called; saw; was waiting", "was calling; was seeing; was waiting", "was calling; was seeing; had waited",
+         "called; saw; had waited"},
         {"would take; preferred; loved; hadn`t been fishing", "would take; preferred; loved; haven`t been fishing",
          "was taking; would prefer; would love; haven`t been fishing",
          "was taking; was preferring; would love; hadn`t been fishing"},
     },
     {  // step 3
-        {"are going to paint; will come; make", "paint; will come; make", "are going to paint; come; will make",
-         "paint; come; will make"},
-        {"will call; get; will have written", "will call; get; will write", "call; will get; will have written",
-         "call; will get; will write"},
-        {"will lie; have been saving; have booked", "will be lying; had been saving; had booked",
-         "lie; had been saving; had booked", "will be lying; have been saving; have booked"},
+        {"paint; come; will make", "are going to paint; will come; make", "are going to paint; come; will make",
+         "paint; will come; make"},
+        {"call; will get; will have written", "will call; get; will have written", "call; will get; will write",
+         "will call; get; will write"},
+        {"will be lying; have been saving; have booked", "will lie; have been saving; have booked",
+         "will be lying; had been saving; had booked", "lie; had been saving; had booked"},
         {"hears; has seen; headed", "is hearing; had seen; had headed", "heard; saw; was heading",
          "was hearing; was seeing; has headed"},
     },
 };
 
 constexpr std::int32_t kRoad1Right[3][kVariantsPerStep] = {
-    {3, 2, 1, 4},  // step 1
-    {1, 2, 4, 2},  // step 2
-    {3, 1, 4, 3},  // step 3
+    {4, 2, 1, 4},  // step 1
+    {3, 4, 1, 2},  // step 2
+    {3, 2, 1, 3},  // step 3
 };
 
 constexpr const char* kRoad2Texts[5][kVariantsPerStep] = {
@@ -118,7 +118,7 @@ constexpr const char* kRoad2Texts[5][kVariantsPerStep] = {
         "We ____ dinner when the lights suddenly ____ out, so we finished it by candlelight.",
     },
     {  // step 5
-        "I ____ to retire yet, because I still love my work with the children, and next month I ____ at this school for twenty years.",
+        "I ____ to retire yet. I still love my work with the children, and next month I ____ at this village school for twenty years.",
         "When the taxi finally ____, we ____ in the rain for forty minutes.",
         "Call me after six, because by then I ____ my meeting and I ____ more time to talk.",
         "This time tomorrow I ____ to New York, so I ____ any calls.",
@@ -127,49 +127,49 @@ constexpr const char* kRoad2Texts[5][kVariantsPerStep] = {
 
 constexpr const char* kRoad2Options[5][kVariantsPerStep][4] = {
     {  // step 1
-        {"look; didn`t know", "look; don`t know", "`am looking; don`t know", "`am looking; didn`t know"},
-        {"fell; was running", "fell; had been running", "was falling; was running", "was falling; had been running"},
-        {"had seen; didn`t see", "saw; didn`t see", "saw; wasn`t seeing", "had seen; wasn`t seeing"},
+        {"`am looking; am not knowing", "`am looking; don`t know", "look; don`t know", "look; am not knowing"},
+        {"fell; had been running", "was falling; had been running", "fell; was running", "was falling; was running"},
+        {"had seen; wasn`t seeing", "had seen; didn`t see", "saw; didn`t see", "saw; wasn`t seeing"},
         {"think; is thinking", "am thinking; thinks", "am thinking; is thinking", "think; thinks"},
     },
     {  // step 2
-        {"are; has been crying", "were; is crying", "are; is crying", "were; has been crying"},
-        {"hadn`t finished; have been working", "haven`t finished; work", "haven`t finished; have been working",
-         "hadn`t finished; work"},
+        {"were; is crying", "are; has been crying", "are; is crying", "were; has been crying"},
+        {"haven`t finished; have been working", "haven`t finished; work", "hadn`t finished; work",
+         "hadn`t finished; have been working"},
         {"have known; have been", "have been knowing; have been", "know; were", "have known; were"},
         {"am reading; have been reading", "have read; have been reading", "read; have read ",
          "have been reading; have read"},
     },
     {  // step 3
-        {"is knocking; get", "knocks; will get", "knocks; get", "is knocking; will get"},
-        {"are sleeping; went", "are sleeping; had gone", "sleep; had gone", "sleep; went"},
-        {"will have finished; give", "have finished; give", "will have finished; will give",
-         "have finished; will give"},
+        {"is knocking; will get", "knocks; get", "is knocking; get", "knocks; will get"},
+        {"are sleeping; had gone", "sleep; went", "sleep; had gone", "are sleeping; went"},
+        {"will finish; give", "have finished; give", "will finish; will give", "have finished; will give"},
         {"will send; lands", "send; will land", "would send; lands", "will send; will land"},
     },
     {  // step 4
-        {"would be; had pulled", "used to be; pulled", "would be; have pulled", "used to be; have pulled"},
-        {"had started; were missing", "was starting; were missing", "was starting; missed", "had started; missed"},
-        {"made; have belonged", "made; belong", "have made; belong", "have made; have belonged"},
+        {"used to be; have pulled", "would be; had pulled", "would be; have pulled", "used to be; pulled"},
+        {"had started; missed", "was starting; missed", "had started; were missing", "was starting; were missing"},
+        {"have made; belong", "made; belong", "have made; have belonged", "made; have belonged"},
         {"had; were going", "were having; were going", "were having; went", "had; went"},
     },
     {  // step 5
         {"don`t want; will be teaching", "don`t want; will have been teaching", "am not wanting; will be teaching",
          "am not wanting; will teach"},
-        {"arrived; were standing", "arrived; had been standing", "had arrived; had been standing",
+        {"had arrived; had been standing", "arrived; were standing", "arrived; had been standing",
          "had arrived; were standing"},
-        {"will have finished; will have", "will finish; have", "will have finished; have", "will finish; will have"},
+        {"will have been finishing; have", "will have finished; will have", "will have been finishing; will have",
+         "will have finished; have"},
         {"will fly; won`t answer", "will fly; don`t answer", "will be flying; won`t answer",
          "will be flying; don`t answer"},
     },
 };
 
 constexpr std::int32_t kRoad2Right[5][kVariantsPerStep] = {
-    {3, 1, 2, 2},  // step 1
-    {1, 3, 4, 4},  // step 2
-    {4, 1, 4, 1},  // step 3
-    {2, 4, 3, 3},  // step 4
-    {2, 2, 1, 3},  // step 5
+    {2, 3, 3, 2},  // step 1
+    {2, 1, 4, 4},  // step 2
+    {1, 4, 4, 1},  // step 3
+    {4, 1, 1, 3},  // step 4
+    {2, 3, 2, 3},  // step 5
 };
 
 constexpr const char* kRoad3Texts[7][kVariantsPerStep] = {
@@ -219,57 +219,57 @@ constexpr const char* kRoad3Texts[7][kVariantsPerStep] = {
 
 constexpr const char* kRoad3Options[7][kVariantsPerStep][4] = {
     {  // step 1
-        {"had been", "went", "have been", "had gone"},
-        {"was just making", "had just made", "am just making", "have just made"},
-        {"have had", "am having", "have been having", "have"},
+        {"had been", "went", "had gone", "have been"},
+        {"had just made", "am just making", "have just made", "was just making"},
+        {"have", "have been having", "had had", "have had"},
         {"had left", "left", "was leaving", "has left"},
     },
     {  // step 2
         {"visit", "would visit", "will visit", "am visiting"},
-        {"are going to get", "are getting", "get", "will have got"},
-        {"pass", "will be passing", "will pass", "will have passed"},
+        {"are getting", "are going to get", "get", "will have got"},
+        {"are passing", "will pass", "will be passing", "pass"},
         {"will come", "had come", "came", "would come"},
     },
     {  // step 3
         {"is she thinking", "has she been thinking", "was she thinking", "does she think"},
-        {"am not liking", "don`t like", "haven`t liked", "wasn`t liking"},
+        {"don`t like", "wasn`t liking", "haven`t liked", "am not liking"},
         {"has been starting", "starts", "has started", "is starting"},
         {"haven`t known", "didn`t know", "wasn`t knowing", "don`t know "},
     },
     {  // step 4
         {"am playing", "played", "used to play", "play"},
         {"did you know", "do you know", "have you known", "have you been knowing"},
-        {"hadn`t you come", "haven`t you come", "weren`t you coming", "didn`t you come"},
+        {"haven`t you come", "hadn`t you come", "didn`t you come", "weren`t you coming"},
         {"did you wait", "were you waiting", "have you been waiting", "are you waiting"},
     },
     {  // step 5
-        {"have been washing", "was washing", "washed", "have washed"},
-        {"have broken", "was breaking", "broke", "had broken"},
-        {"had gone", "goes", "went", "has gone"},
+        {"was washing", "washed", "have washed", "have been washing"},
+        {"have broken", "had broken", "was breaking", "broke"},
+        {"went", "has gone", "goes", "had gone"},
         {"was driving", "have been driving", "drove", "had driven"},
     },
     {  // step 6
         {"have had", "was having", "had", "have eaten"},
         {"have been borrowing", "have borrowed", "are borrowing", "had borrowed"},
-        {"have had", "was having", "used to have", "would have"},
+        {"used to have", "have had", "would have", "was having"},
         {"would tell", "had told", "tells", "was telling"},
     },
     {  // step 7
         {"have been looking", "looked", "had been looking", "have looked"},
-        {"will be sleeping", "`am sleeping", "sleep", "will sleep"},
-        {"leaves", "will leave", "is going to leave", "will have left"},
+        {"will be sleeping", "will sleep", "sleep", "`am sleeping"},
+        {"leaves", "will leave", "will have left", "is going to leave"},
         {"will live", "have been living", "had lived", "will have lived"},
     },
 };
 
 constexpr std::int32_t kRoad3Right[7][kVariantsPerStep] = {
-    {2, 4, 1, 2},  // step 1
-    {4, 1, 3, 4},  // step 2
-    {1, 2, 2, 2},  // step 3
-    {4, 3, 4, 3},  // step 4
-    {2, 3, 1, 1},  // step 5
-    {3, 2, 3, 1},  // step 6
-    {3, 1, 4, 4},  // step 7
+    {2, 3, 4, 2},  // step 1
+    {4, 2, 2, 4},  // step 2
+    {1, 1, 2, 2},  // step 3
+    {4, 3, 3, 3},  // step 4
+    {1, 4, 4, 1},  // step 5
+    {3, 2, 1, 1},  // step 6
+    {3, 1, 3, 4},  // step 7
 };
 
 template <int Steps>
