@@ -159,7 +159,7 @@ constexpr const char* kRoad2Options[5][kVariantsPerStep][4] = {
          "had arrived; were standing"},
         {"will have been finishing; have", "will have finished; will have", "will have been finishing; will have",
          "will have finished; have"},
-        {"will fly; won`t answer", "will fly; don`t answer", "will be flying; won`t answer",
+        {"will fly; won`t be answering", "will fly; don`t answer", "will be flying; won`t be answering",
          "will be flying; don`t answer"},
     },
 };
