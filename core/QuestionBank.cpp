@@ -30,9 +30,9 @@ constexpr const char* kRoad1Texts[3][kVariantsPerStep] = {
         // and the cold coffee decide together, a single event and one finished before I came back against the past
         // continuous and the present perfect.
         "While I ____ breakfast this morning, the phone ____. I talked for an hour, and when I came back, my coffee ____ cold.",
-        // Tests suddenly with the past simple for the short event against the past continuous and the past perfect; the
-        // rain and the waiting decide together as its background, the past continuous against the past simple.
-        "It ____ hard when I left work. I ____ for a taxi when suddenly somebody ____ my name.",
+        // Tests the past continuous for what was going on when I saw him against the past perfect; the call and the
+        // seeing decide together, single events in the past simple against the past continuous.
+        "Suddenly somebody ____ my name. I turned round and ____ my old friend Max. He ____ for a taxi, just like me.",
         // Tests since he moved away with the present perfect (no fishing from then up to now) against the past perfect;
         // the grandfather's habit and the states of those years decide together, would and the past simple against the
         // past continuous.
@@ -45,8 +45,8 @@ constexpr const char* kRoad1Texts[3][kVariantsPerStep] = {
         // Tests by then ... already with the future perfect against the future simple; the two verbs around as soon as
         // decide together, will in the main clause and the present after it.
         "I ____ you tomorrow as soon as I ____ home. By then I ____ the report already.",
-        // Tests this time next week with the future continuous against the future simple; since January and already
-        // decide together, reaching up to now rather than to a past moment.
+        // Tests this time next week with the future continuous against the future and present simple; since January
+        // and already decide together, reaching up to now rather than to a past moment.
         "This time next week we ____ on a sunny beach in Spain. We ____ for this holiday since January, and we ____ the hotel already.",
         // Tests two short events (past simple) and the background they break into (past continuous).
         "Suddenly, he ____ a noise, then he ____ two bright lights on the road ahead. A car ____ towards him.",
@@ -55,61 +55,61 @@ constexpr const char* kRoad1Texts[3][kVariantsPerStep] = {
 
 constexpr const char* kRoad1Options[3][kVariantsPerStep][4] = {
     {  // step 1
-        {"work; worked; studied", "have been working; worked; studied", "am working; have worked; have studied",
-         "have been working; have worked; have studied"},
-        {"is working; works; has written", "is working; works; has been writing", "works; is working; has been writing",
-         "works; is working; has written"},
+        {"work; have worked; have studied", "work; worked; studied", "am working; have worked; have studied",
+         "have been working; worked; studied"},
+        {"is working; works; has been answering", "works; is working; has answered",
+         "works; is working; has been answering", "is working; works; has answered"},
         {"are you doing; have just finished", "do you do; `am just finishing",
          "have you been done; have just been finishing", "are you doing; just finish"},
         {"is having; has; is wanting", "has; is having; wants", "has; is having; is wanting", "is having; has; wants"},
     },
     {  // step 2
-        {"was getting; has cooked; were sitting", "got; had cooked; sat", "got; has cooked; sat",
+        {"got; has cooked; sat", "was getting; has cooked; were sitting", "got; had cooked; sat",
          "was getting; had cooked; were sitting"},
-        {"was having; rang; had gone", "was having; was ringing; has gone", "had been having; was ringing; has gone",
-         "had been having; rang; had gone"},
-        {"rained; waited; had called", "was raining; was waiting; was calling", "was raining; was waiting; called",
-         "rained; waited; was calling"},
+        {"was having; was ringing; has gone", "had been having; was ringing; has gone",
+         "had been having; rang; had gone", "was having; rang; had gone"},
+        {"called; saw; was waiting", "was calling; was seeing; was waiting", "was calling; was seeing; had waited",
+         "called; saw; had waited"},
         {"would take; preferred; loved; hadn`t been fishing", "would take; preferred; loved; haven`t been fishing",
          "was taking; would prefer; would love; haven`t been fishing",
          "was taking; was preferring; would love; hadn`t been fishing"},
     },
     {  // step 3
-        {"are going to paint; come; will make", "are going to paint; will come; make", "paint; will come; would make",
-         "paint; come; will make"},
-        {"call; will get; will finish", "will call; get; will finish", "call; will get; will have finished",
-         "will call; get; will have finished"},
-        {"will lie; have been saving; have booked", "will lie; had been saving; had booked",
-         "will be lying; have been saving; have booked", "lie; are saving; had booked"},
+        {"paint; come; will make", "are going to paint; will come; make", "are going to paint; come; will make",
+         "paint; will come; make"},
+        {"call; will get; will have written", "will call; get; will have written", "call; will get; will write",
+         "will call; get; will write"},
+        {"will be lying; have been saving; have booked", "will lie; have been saving; have booked",
+         "will be lying; had been saving; had booked", "lie; had been saving; had booked"},
         {"hears; has seen; headed", "is hearing; had seen; had headed", "heard; saw; was heading",
          "was hearing; was seeing; has headed"},
     },
 };
 
 constexpr std::int32_t kRoad1Right[3][kVariantsPerStep] = {
-    {2, 4, 1, 4},  // step 1
-    {2, 1, 3, 2},  // step 2
-    {1, 4, 3, 3},  // step 3
+    {4, 2, 1, 4},  // step 1
+    {3, 4, 1, 2},  // step 2
+    {3, 2, 1, 3},  // step 3
 };
 
 constexpr const char* kRoad2Texts[5][kVariantsPerStep] = {
     {  // step 1
         "Excuse me, I ____ for the bus station, but I ____ which street to take.",
-        "While I ____ for the bus this morning, my phone ____ out of my pocket.",
+        "My phone ____ out of my pocket while I ____ for the bus this morning.",
         "I ____ Tom in the street yesterday, but he ____ me. He was talking on the phone.",
         "I ____ of selling my car, but my wife ____ it`s a bad idea.",
     },
     {  // step 2
-        "She ____ all morning, so her eyes ____ red.",
+        "Look at Anna! Her eyes ____ red because she ____ all morning.",
         "I ____ my homework yet, so I can`t go out.I ____ on it all evening.",
         "We ____ each other since we ____ six years old.",
         "I ____ this novel for two weeks, but I ____ only half of it so far.",
     },
     {  // step 3
         "Somebody ____ at the door. Stay there, I ____ it.",
-        "I ____ you a text message when my plane ____ in Rome.",
-        "I ____ you this book when I ____ it. There are only ten pages left.",
         "Please be quiet! The children ____. They ____ to bed an hour ago.",
+        "When I ____ this book, I ____ it to you. There are only ten pages left.",
+        "I ____ you a text message when my plane ____ in Rome.",
     },
     {  // step 4
         "There ____ an old cinema near our house, but they ____ it down last year.",
@@ -118,7 +118,7 @@ constexpr const char* kRoad2Texts[5][kVariantsPerStep] = {
         "We ____ dinner when the lights suddenly ____ out, so we finished it by candlelight.",
     },
     {  // step 5
-        "Next month I ____ at this school for twenty years, but I ____ to retire yet, because I still love my work with the children.",
+        "I ____ to retire yet. I still love my work with the children, and next month I ____ at this village school for twenty years.",
         "When the taxi finally ____, we ____ in the rain for forty minutes.",
         "Call me after six, because by then I ____ my meeting and I ____ more time to talk.",
         "This time tomorrow I ____ to New York, so I ____ any calls.",
@@ -127,50 +127,49 @@ constexpr const char* kRoad2Texts[5][kVariantsPerStep] = {
 
 constexpr const char* kRoad2Options[5][kVariantsPerStep][4] = {
     {  // step 1
-        {"`am looking; didn`t know", "`am looking; don`t know", "look; don`t know", "look; didn`t know"},
-        {"was running; was falling", "had been running; was falling", "had been running; fell", "was running; fell"},
-        {"had seen; wasn`t seeing", "saw; didn`t see", "had seen; didn`t see", "saw; wasn`t seeing"},
+        {"`am looking; am not knowing", "`am looking; don`t know", "look; don`t know", "look; am not knowing"},
+        {"fell; had been running", "was falling; had been running", "fell; was running", "was falling; was running"},
+        {"had seen; wasn`t seeing", "had seen; didn`t see", "saw; didn`t see", "saw; wasn`t seeing"},
         {"think; is thinking", "am thinking; thinks", "am thinking; is thinking", "think; thinks"},
     },
     {  // step 2
-        {"is crying; are", "is crying; were", "has been crying; were", "has been crying; are"},
-        {"hadn`t finished; work", "haven`t finished; work", "haven`t finished; have been working",
+        {"were; is crying", "are; has been crying", "are; is crying", "were; has been crying"},
+        {"haven`t finished; have been working", "haven`t finished; work", "hadn`t finished; work",
          "hadn`t finished; have been working"},
-        {"have known; have been", "have been knowing; have been", "have known; were", "know; were"},
+        {"have known; have been", "have been knowing; have been", "know; were", "have known; were"},
         {"am reading; have been reading", "have read; have been reading", "read; have read ",
          "have been reading; have read"},
     },
     {  // step 3
-        {"is knocking; will get", "knocks; will get", "knocks; get", "is knocking; get"},
+        {"is knocking; will get", "knocks; get", "is knocking; get", "knocks; will get"},
+        {"are sleeping; had gone", "sleep; went", "sleep; had gone", "are sleeping; went"},
+        {"will finish; give", "have finished; give", "will finish; will give", "have finished; will give"},
         {"will send; lands", "send; will land", "would send; lands", "will send; will land"},
-        {"give; will have finished", "will give; will have finished", "will give; have finished",
-         "give; have finished"},
-        {"are sleeping; went", "sleep; had gone", "are sleeping; had gone", "sleep; went"},
     },
     {  // step 4
-        {"used to be; have pulled", "used to be; pulled", "would be; had pulled", "would be; have pulled"},
-        {"had started; missed", "had started; have missed", "was starting; have missed", "was starting; missed"},
-        {"have made; have belonged", "made; belong", "have made; belong", "made; have belonged"},
+        {"used to be; have pulled", "would be; had pulled", "would be; have pulled", "used to be; pulled"},
+        {"had started; missed", "was starting; missed", "had started; were missing", "was starting; were missing"},
+        {"have made; belong", "made; belong", "have made; have belonged", "made; have belonged"},
         {"had; were going", "were having; were going", "were having; went", "had; went"},
     },
     {  // step 5
-        {"will be teaching; don`t want", "will teach; am not wanting", "have been teaching; didn`t want",
-         "will have been teaching; don`t want"},
-        {"arrived; had been standing", "arrived; were standing", "had arrived; were standing",
-         "had arrived; had been standing"},
-        {"have finished; will be having", "will have finished; will have", "will finish; will have",
-         "will finish; will be having"},
-        {"will fly; won`t answer", "will be flying; don`t answer", "will fly; don`t answer",
-         "will be flying; won`t answer"},
+        {"don`t want; will be teaching", "don`t want; will have been teaching", "am not wanting; will be teaching",
+         "am not wanting; will teach"},
+        {"had arrived; had been standing", "arrived; were standing", "arrived; had been standing",
+         "had arrived; were standing"},
+        {"will have been finishing; have", "will have finished; will have", "will have been finishing; will have",
+         "will have finished; have"},
+        {"will fly; won`t be answering", "will fly; don`t answer", "will be flying; won`t be answering",
+         "will be flying; don`t answer"},
     },
 };
 
 constexpr std::int32_t kRoad2Right[5][kVariantsPerStep] = {
-    {2, 4, 2, 2},  // step 1
-    {4, 3, 3, 4},  // step 2
-    {1, 1, 3, 1},  // step 3
-    {2, 1, 3, 3},  // step 4
-    {4, 1, 2, 4},  // step 5
+    {2, 3, 3, 2},  // step 1
+    {2, 1, 4, 4},  // step 2
+    {1, 4, 4, 1},  // step 3
+    {4, 1, 1, 3},  // step 4
+    {2, 3, 2, 3},  // step 5
 };
 
 constexpr const char* kRoad3Texts[7][kVariantsPerStep] = {
@@ -183,7 +182,7 @@ constexpr const char* kRoad3Texts[7][kVariantsPerStep] = {
     {  // step 2
         "- Are you free on Saturday? - No, I ____ my parents. I`ve already got the tickets.",
         "- Look at those black clouds! - Yes, we ____ wet on the way home.",
-        "- Do you think the exam will be hard? - No, I think you ____ it easily.",
+        "- Is the exam hard? - No, I think you ____ it easily.",
         "- Did Ann come to the party? - No. She promised she ____, but she didn`t.",
     },
     {  // step 3
@@ -193,10 +192,10 @@ constexpr const char* kRoad3Texts[7][kVariantsPerStep] = {
         "- Jim got married last month. - Really? I ____ that.",
     },
     {  // step 4
-        "- How long ____ for the bus? - Half an hour, and it still isn`t here.",
+        "- Do you have any hobbies? - Yes, I ____ football twice a week.",
         "- How long ____ Kate? - Since we were at school together.",
         "- Why ___ to the meeting yesterday? - I was ill in bed.",
-        "- Do you have any hobbies? - Yes, I ____ football twice a week.",
+        "- How long ____ for the bus? - Half an hour, and it still isn`t here.",
     },
     {  // step 5
         "- Why didn`t you answer the phone? - Sorry, I ____ my car when you called.",
@@ -205,10 +204,10 @@ constexpr const char* kRoad3Texts[7][kVariantsPerStep] = {
         "- Did you get caught in the storm? - Yes, I ____ home when it began, so I had to stop.",
     },
     {  // step 6
-        "- Can I borrow your car tonight? - Again? You ____ it three times this week!",
-        "- What was your grandfather like? - Very kind. Every night he ____ me a story.",
-        "As a child, I ____ a dog called Max, but now I have a cat.",
         "- Have you eaten anything today? - Yes, I ____ a sandwich at twelve and then went out.",
+        "- Can I borrow your car tonight? - Again? You ____ it three times this week!",
+        "As a child, I ____ a dog called Max, but now I have a cat.",
+        "- What was your grandfather like? - Very kind. Every night he ____ me a story.",
     },
     {  // step 7
         "- Did you find your keys? - Yes, but by the time I found them, I ____ for an hour.",
@@ -220,57 +219,57 @@ constexpr const char* kRoad3Texts[7][kVariantsPerStep] = {
 
 constexpr const char* kRoad3Options[7][kVariantsPerStep][4] = {
     {  // step 1
-        {"went", "had been", "have been", "had gone"},
-        {"was just making", "had just made", "am just making", "have just made"},
-        {"am having", "have had", "have", "have been having"},
-        {"has left", "left", "was leaving", "had left"},
+        {"had been", "went", "had gone", "have been"},
+        {"had just made", "am just making", "have just made", "was just making"},
+        {"have", "have been having", "had had", "have had"},
+        {"had left", "left", "was leaving", "has left"},
     },
     {  // step 2
-        {"am visiting", "visit", "would visit", "will visit"},
-        {"get", "will have got", "are going to get", "are getting"},
-        {"pass", "are passing", "will pass", "will have passed"},
-        {"will come", "had come", "would come", "came"},
+        {"visit", "would visit", "will visit", "am visiting"},
+        {"are getting", "are going to get", "get", "will have got"},
+        {"are passing", "will pass", "will be passing", "pass"},
+        {"will come", "had come", "came", "would come"},
     },
     {  // step 3
-        {"does she think", "has she been thinking", "was she thinking", "is she thinking"},
-        {"didn`t like", "don`t like", "haven`t liked", "am not liking"},
+        {"is she thinking", "has she been thinking", "was she thinking", "does she think"},
+        {"don`t like", "wasn`t liking", "haven`t liked", "am not liking"},
         {"has been starting", "starts", "has started", "is starting"},
-        {"didn`t know", "don`t know ", "haven`t known", "wasn`t knowing"},
+        {"haven`t known", "didn`t know", "wasn`t knowing", "don`t know "},
     },
     {  // step 4
-        {"have you been waiting", "did you wait", "are you waiting", "were you waiting"},
-        {"have you been knowing", "did you know", "have you known", "do you know"},
-        {"hadn`t you come", "didn`t you come", "haven`t you come", "weren`t you coming"},
-        {"am playing", "used to play", "play", "played"},
+        {"am playing", "played", "used to play", "play"},
+        {"did you know", "do you know", "have you known", "have you been knowing"},
+        {"haven`t you come", "hadn`t you come", "didn`t you come", "weren`t you coming"},
+        {"did you wait", "were you waiting", "have you been waiting", "are you waiting"},
     },
     {  // step 5
-        {"washed", "have been washing", "had washed", "was washing"},
-        {"was breaking", "have broken", "had broken", "broke"},
-        {"has been", "had gone", "has gone", "went"},
-        {"was driving", "drove", "had driven", "have been driving"},
+        {"was washing", "washed", "have washed", "have been washing"},
+        {"have broken", "had broken", "was breaking", "broke"},
+        {"went", "has gone", "goes", "had gone"},
+        {"was driving", "have been driving", "drove", "had driven"},
     },
     {  // step 6
-        {"are borrowing", "have been borrowing", "have borrowed", "had borrowed"},
-        {"tells", "would tell", "has told", "was telling"},
+        {"have had", "was having", "had", "have eaten"},
+        {"have been borrowing", "have borrowed", "are borrowing", "had borrowed"},
         {"used to have", "have had", "would have", "was having"},
-        {"had", "have eaten", "was having", "had eaten"},
+        {"would tell", "had told", "tells", "was telling"},
     },
     {  // step 7
-        {"looked", "have looked", "have been looking", "had been looking"},
-        {"sleep", "`am sleeping", "will sleep", "will be sleeping"},
-        {"is going to leave", "leaves", "will have left", "will leave"},
+        {"have been looking", "looked", "had been looking", "have looked"},
+        {"will be sleeping", "will sleep", "sleep", "`am sleeping"},
+        {"leaves", "will leave", "will have left", "is going to leave"},
         {"will live", "have been living", "had lived", "will have lived"},
     },
 };
 
 constexpr std::int32_t kRoad3Right[7][kVariantsPerStep] = {
-    {1, 4, 2, 2},  // step 1
-    {1, 3, 3, 3},  // step 2
-    {4, 2, 2, 1},  // step 3
-    {1, 3, 2, 3},  // step 4
-    {4, 4, 2, 1},  // step 5
+    {2, 3, 4, 2},  // step 1
+    {4, 2, 2, 4},  // step 2
+    {1, 1, 2, 2},  // step 3
+    {4, 3, 3, 3},  // step 4
+    {1, 4, 4, 1},  // step 5
     {3, 2, 1, 1},  // step 6
-    {4, 4, 3, 4},  // step 7
+    {3, 1, 3, 4},  // step 7
 };
 
 template <int Steps>

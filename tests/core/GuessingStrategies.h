@@ -125,6 +125,30 @@ inline OptionScores WordCounts(const QuestionEntry& e) {
   return counts;
 }
 
+// How much longer, in letters or in words, an option's first fill-in is than its last: a background form before the
+// short event it frames makes the right option long at the front and short at the back.
+inline OptionScores FirstAgainstLast(const QuestionEntry& e, bool inWords) {
+  OptionScores difference{};
+  for (int o = 0; o < 4; ++o) {
+    const std::vector<std::string> fillIns = FillInsOf(Shown(e.Options[o]));
+    const auto size = [inWords](const std::string& f) {
+      return static_cast<int>(inWords ? WordsOf(f).size() : f.size());
+    };
+    difference[o] = size(fillIns.front()) - size(fillIns.back());
+  }
+  return difference;
+}
+
+// The length of each option's first (or last) fill-in.
+inline OptionScores FillInLengths(const QuestionEntry& e, bool last) {
+  OptionScores lengths{};
+  for (int o = 0; o < 4; ++o) {
+    const std::vector<std::string> fillIns = FillInsOf(Shown(e.Options[o]));
+    lengths[o] = static_cast<int>((last ? fillIns.back() : fillIns.front()).size());
+  }
+  return lengths;
+}
+
 // The words of an option that the text around the gaps already holds.
 inline OptionScores Echoes(const QuestionEntry& e) {
   const std::vector<std::string> textWords = WordsOf(e.Text);
@@ -455,6 +479,14 @@ inline std::vector<GuessingStrategy> GuessingStrategies() {
       {"the fewest letter pairs shared with the others",
        [](const QuestionEntry& e) { return Least(guessing::SharedLetterPairs(e)); }},
       {"the odd one out", guessing::OddOneOut},
+      {"the longest first fill-in", [](const QuestionEntry& e) { return Favourite(guessing::FillInLengths(e, false)); }},
+      {"the shortest first fill-in", [](const QuestionEntry& e) { return Least(guessing::FillInLengths(e, false)); }},
+      {"the longest last fill-in", [](const QuestionEntry& e) { return Favourite(guessing::FillInLengths(e, true)); }},
+      {"the shortest last fill-in", [](const QuestionEntry& e) { return Least(guessing::FillInLengths(e, true)); }},
+      {"the first fill-in longest against the last",
+       [](const QuestionEntry& e) { return Favourite(guessing::FirstAgainstLast(e, false)); }},
+      {"the first fill-in longest against the last in words",
+       [](const QuestionEntry& e) { return Favourite(guessing::FirstAgainstLast(e, true)); }},
       {"the first in alphabetical order",
        [](const QuestionEntry& e) { return Least(guessing::AlphabeticalPlaces(e)); }},
       {"the last in alphabetical order",

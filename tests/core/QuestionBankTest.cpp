@@ -577,6 +577,21 @@ TEST(QuestionBankTest, NoGapOffersOneFillInThreeTimesAndAnotherOnce) {
   EXPECT_TRUE(giveaways.empty()) << Join(giveaways);
 }
 
+// A gap where all four options agree asks nothing: the entry then tests one decision fewer than its gaps promise.
+TEST(QuestionBankTest, EveryGapOffersAtLeastTwoFillIns) {
+  Places settled;
+  for (const BankEntry& e : EntriesToJudge()) {
+    std::array<std::vector<std::string>, 4> fillIns;
+    for (int o = 0; o < 4; ++o) fillIns[o] = FillInsOf(Shown(e.entry->Options[o]));
+    for (std::size_t gap = 0; gap < fillIns[0].size(); ++gap) {
+      bool allSame = true;
+      for (int o = 1; o < 4; ++o) allSame = allSame && gap < fillIns[o].size() && fillIns[o][gap] == fillIns[0][gap];
+      if (allSame) settled.push_back(e.Where() + " gap " + std::to_string(gap + 1) + " \"" + fillIns[0][gap] + '"');
+    }
+  }
+  EXPECT_TRUE(settled.empty()) << Join(settled);
+}
+
 TEST(QuestionBankTest, SomeWrongOptionMissesTheRightOneInOneGapAlone) {
   Places giveaways;
   for (const BankEntry& e : EntriesToJudge()) {
@@ -697,6 +712,17 @@ TEST(QuestionBankTest, EachGuessingStrategyGivesTheOptionsTheChancesAStudentWoul
       {"not the odd one out", "", {"has gone", "has been", "goes", "had gone"}, {1.0 / 3, 1.0 / 3, 0, 1.0 / 3}},
       // Each option is alike the others in the same measure: none stands out.
       {"the odd one out", "", {"a", "b", "c", "d"}, {0.25, 0.25, 0.25, 0.25}},
+      // First fill-ins of 11, 11, 7 and 7 letters; last ones of 4, 11, 4 and 11.
+      {"the longest first fill-in", "", {"was running; fell", "was running; was falling", "had run; fell",
+                                         "had run; was falling"}, {0.5, 0.5, 0, 0}},
+      {"the shortest last fill-in", "", {"was running; fell", "was running; was falling", "had run; fell",
+                                         "had run; was falling"}, {0.5, 0, 0.5, 0}},
+      // Seven, zero, three and minus four letters.
+      {"the first fill-in longest against the last", "",
+       {"was running; fell", "was running; was falling", "had run; fell", "had run; was falling"}, {1, 0, 0, 0}},
+      // Two, zero, zero and minus one words.
+      {"the first fill-in longest against the last in words", "",
+       {"had been running; fell", "was running; was falling", "ran; fell", "ran; was falling"}, {1, 0, 0, 0}},
       {"the first in alphabetical order", "", {"has gone", "has been", "goes", "had gone"}, {0, 0, 1, 0}},
       {"the last in alphabetical order", "", {"has gone", "has been", "goes", "had gone"}, {1, 0, 0, 0}},
       // Three of the four signs of "goes" stand in the text, half or less of the others'.
