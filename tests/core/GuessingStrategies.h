@@ -92,7 +92,6 @@ inline OptionScores GapAgreement(const QuestionEntry& e, bool most) {
   return agreement;
 }
 
-// Words an option has in common with each of the other three, a word counted as often as both hold it.
 // The words each option has in common with option number `from`, each counted as often as both hold it.
 inline OptionScores WordsSharedWith(const QuestionEntry& e, int from) {
   std::array<std::map<std::string, int>, 4> words;
@@ -125,28 +124,24 @@ inline OptionScores WordCounts(const QuestionEntry& e) {
   return counts;
 }
 
-// How much longer, in letters or in words, an option's first fill-in is than its last: a background form before the
-// short event it frames makes the right option long at the front and short at the back.
-inline OptionScores FirstAgainstLast(const QuestionEntry& e, bool inWords) {
-  OptionScores difference{};
+// The size, in letters or in words, of each option's first (or last) fill-in.
+inline OptionScores FillInSizes(const QuestionEntry& e, bool last, bool inWords) {
+  OptionScores sizes{};
   for (int o = 0; o < 4; ++o) {
     const std::vector<std::string> fillIns = FillInsOf(Shown(e.Options[o]));
-    const auto size = [inWords](const std::string& f) {
-      return static_cast<int>(inWords ? WordsOf(f).size() : f.size());
-    };
-    difference[o] = size(fillIns.front()) - size(fillIns.back());
+    const std::string& f = last ? fillIns.back() : fillIns.front();
+    sizes[o] = static_cast<int>(inWords ? WordsOf(f).size() : f.size());
   }
-  return difference;
+  return sizes;
 }
 
-// The length of each option's first (or last) fill-in.
-inline OptionScores FillInLengths(const QuestionEntry& e, bool last) {
-  OptionScores lengths{};
-  for (int o = 0; o < 4; ++o) {
-    const std::vector<std::string> fillIns = FillInsOf(Shown(e.Options[o]));
-    lengths[o] = static_cast<int>((last ? fillIns.back() : fillIns.front()).size());
-  }
-  return lengths;
+// How much longer an option's first fill-in is than its last: a background form before the short event it frames
+// makes the right option long at the front and short at the back.
+inline OptionScores FirstAgainstLast(const QuestionEntry& e, bool inWords) {
+  const OptionScores first = FillInSizes(e, false, inWords), last = FillInSizes(e, true, inWords);
+  OptionScores difference{};
+  for (int o = 0; o < 4; ++o) difference[o] = first[o] - last[o];
+  return difference;
 }
 
 // The words of an option that the text around the gaps already holds.
@@ -479,10 +474,14 @@ inline std::vector<GuessingStrategy> GuessingStrategies() {
       {"the fewest letter pairs shared with the others",
        [](const QuestionEntry& e) { return Least(guessing::SharedLetterPairs(e)); }},
       {"the odd one out", guessing::OddOneOut},
-      {"the longest first fill-in", [](const QuestionEntry& e) { return Favourite(guessing::FillInLengths(e, false)); }},
-      {"the shortest first fill-in", [](const QuestionEntry& e) { return Least(guessing::FillInLengths(e, false)); }},
-      {"the longest last fill-in", [](const QuestionEntry& e) { return Favourite(guessing::FillInLengths(e, true)); }},
-      {"the shortest last fill-in", [](const QuestionEntry& e) { return Least(guessing::FillInLengths(e, true)); }},
+      {"the longest first fill-in",
+       [](const QuestionEntry& e) { return Favourite(guessing::FillInSizes(e, false, false)); }},
+      {"the shortest first fill-in",
+       [](const QuestionEntry& e) { return Least(guessing::FillInSizes(e, false, false)); }},
+      {"the longest last fill-in",
+       [](const QuestionEntry& e) { return Favourite(guessing::FillInSizes(e, true, false)); }},
+      {"the shortest last fill-in",
+       [](const QuestionEntry& e) { return Least(guessing::FillInSizes(e, true, false)); }},
       {"the first fill-in longest against the last",
        [](const QuestionEntry& e) { return Favourite(guessing::FirstAgainstLast(e, false)); }},
       {"the first fill-in longest against the last in words",

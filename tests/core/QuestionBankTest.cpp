@@ -581,8 +581,7 @@ TEST(QuestionBankTest, NoGapOffersOneFillInThreeTimesAndAnotherOnce) {
 TEST(QuestionBankTest, EveryGapOffersAtLeastTwoFillIns) {
   Places settled;
   for (const BankEntry& e : EntriesToJudge()) {
-    std::array<std::vector<std::string>, 4> fillIns;
-    for (int o = 0; o < 4; ++o) fillIns[o] = FillInsOf(Shown(e.entry->Options[o]));
+    const auto fillIns = FillInTable(e.entry->Options);
     for (std::size_t gap = 0; gap < fillIns[0].size(); ++gap) {
       bool allSame = true;
       for (int o = 1; o < 4; ++o) allSame = allSame && gap < fillIns[o].size() && fillIns[o][gap] == fillIns[0][gap];
