@@ -23,9 +23,10 @@ constexpr const char* kRoad1Texts[3][kVariantsPerStep] = {
         "Sorry, Mark can`t come to the phone. He ____ a shower. He ____ a bad cold, and he ____ to stay at home today.",
     },
     {  // step 2
-        // Tests dinner cooked before I came home with the past perfect against the present perfect; the two single
-        // events of the story decide together, the past simple against the past continuous.
-        "When I ____ home last night, my mother ____ dinner already. We ____ down to eat at once.",
+        // Tests three cakes finished before I came home with the past perfect against the past perfect continuous,
+        // which cannot count them; my coming home and the cake she was still decorating decide together, the past simple
+        // against the past continuous.
+        "When I ____ home last night, my mother ____ three cakes for the party. She ____ the last one, so I helped her.",
         // Tests while with the past continuous for the action under way against the past perfect continuous; the ring
         // and the cold coffee decide together, a single event and one finished before I came back against the past
         // continuous and the present perfect.
@@ -55,30 +56,30 @@ constexpr const char* kRoad1Texts[3][kVariantsPerStep] = {
 
 constexpr const char* kRoad1Options[3][kVariantsPerStep][4] = {
     {  // step 1
-        {"work; have worked; have studied", "work; worked; studied", "am working; have worked; have studied",
-         "have been working; worked; studied"},
-        {"is working; works; has been answering", "works; is working; has answered",
-         "works; is working; has been answering", "is working; works; has answered"},
+        {"am working; have worked; have studied", "have been working; worked; studied", "work; worked; studied",
+         "work; have worked; have studied"},
+        {"is working; works; has been answering", "works; is working; has been answering",
+         "is working; works; has answered", "works; is working; has answered"},
         {"are you doing; have just finished", "do you do; `am just finishing",
          "have you been done; have just been finishing", "are you doing; just finish"},
         {"is having; has; is wanting", "has; is having; wants", "has; is having; is wanting", "is having; has; wants"},
     },
     {  // step 2
-        {"got; has cooked; sat", "was getting; has cooked; were sitting", "got; had cooked; sat",
-         "was getting; had cooked; were sitting"},
-        {"was having; was ringing; has gone", "had been having; was ringing; has gone",
-         "had been having; rang; had gone", "was having; rang; had gone"},
-        {"called; saw; was waiting", "was calling; was seeing; was waiting", "was calling; was seeing; had waited",
+        {"got; had been baking; was decorating", "was getting; had been baking; decorated",
+         "got; had baked; was decorating", "was getting; had baked; decorated"},
+        {"had been having; rang; had gone", "was having; was ringing; has gone",
+         "had been having; was ringing; has gone", "was having; rang; had gone"},
+        {"was calling; was seeing; had waited", "called; saw; was waiting", "was calling; was seeing; was waiting",
          "called; saw; had waited"},
         {"would take; preferred; loved; hadn`t been fishing", "would take; preferred; loved; haven`t been fishing",
          "was taking; would prefer; would love; haven`t been fishing",
          "was taking; was preferring; would love; hadn`t been fishing"},
     },
     {  // step 3
-        {"paint; come; will make", "are going to paint; will come; make", "are going to paint; come; will make",
-         "paint; will come; make"},
-        {"call; will get; will have written", "will call; get; will have written", "call; will get; will write",
-         "will call; get; will write"},
+        {"are going to paint; will come; make", "paint; will come; make", "are going to paint; come; will make",
+         "paint; come; will make"},
+        {"will call; get; will have written", "call; will get; will have written", "will call; get; will write",
+         "call; will get; will write"},
         {"will be lying; have been saving; have booked", "will lie; have been saving; have booked",
          "will be lying; had been saving; had booked", "lie; had been saving; had booked"},
         {"hears; has seen; headed", "is hearing; had seen; had headed", "heard; saw; was heading",
@@ -87,9 +88,9 @@ constexpr const char* kRoad1Options[3][kVariantsPerStep][4] = {
 };
 
 constexpr std::int32_t kRoad1Right[3][kVariantsPerStep] = {
-    {4, 2, 1, 4},  // step 1
-    {3, 4, 1, 2},  // step 2
-    {3, 2, 1, 3},  // step 3
+    {2, 4, 1, 4},  // step 1
+    {3, 4, 2, 2},  // step 2
+    {3, 1, 1, 3},  // step 3
 };
 
 constexpr const char* kRoad2Texts[5][kVariantsPerStep] = {
@@ -100,7 +101,7 @@ constexpr const char* kRoad2Texts[5][kVariantsPerStep] = {
         "I ____ of selling my car, but my wife ____ it`s a bad idea.",
     },
     {  // step 2
-        "Look at Anna! Her eyes ____ red because she ____ all morning.",
+        "Look at Anna`s red eyes! Her boyfriend ____ to Canada yesterday, and she ____ all morning.",
         "I ____ my homework yet, so I can`t go out.I ____ on it all evening.",
         "We ____ each other since we ____ six years old.",
         "I ____ this novel for two weeks, but I ____ only half of it so far.",
@@ -127,29 +128,29 @@ constexpr const char* kRoad2Texts[5][kVariantsPerStep] = {
 
 constexpr const char* kRoad2Options[5][kVariantsPerStep][4] = {
     {  // step 1
-        {"`am looking; am not knowing", "`am looking; don`t know", "look; don`t know", "look; am not knowing"},
-        {"fell; had been running", "was falling; had been running", "fell; was running", "was falling; was running"},
-        {"had seen; wasn`t seeing", "had seen; didn`t see", "saw; didn`t see", "saw; wasn`t seeing"},
+        {"look; am not knowing", "look; don`t know", "`am looking; don`t know", "`am looking; am not knowing"},
+        {"fell; had been running", "fell; was running", "was falling; was running", "was falling; had been running"},
+        {"saw; didn`t see", "had seen; didn`t see", "had seen; wasn`t seeing", "saw; wasn`t seeing"},
         {"think; is thinking", "am thinking; thinks", "am thinking; is thinking", "think; thinks"},
     },
     {  // step 2
-        {"were; is crying", "are; has been crying", "are; is crying", "were; has been crying"},
-        {"haven`t finished; have been working", "haven`t finished; work", "hadn`t finished; work",
-         "hadn`t finished; have been working"},
-        {"have known; have been", "have been knowing; have been", "know; were", "have known; were"},
+        {"went; has been crying", "has gone; is crying", "has gone; has been crying", "went; is crying"},
+        {"hadn`t finished; have been working", "hadn`t finished; work", "haven`t finished; work",
+         "haven`t finished; have been working"},
+        {"have known; have been", "know; were", "have been knowing; have been", "have known; were"},
         {"am reading; have been reading", "have read; have been reading", "read; have read ",
          "have been reading; have read"},
     },
     {  // step 3
         {"is knocking; will get", "knocks; get", "is knocking; get", "knocks; will get"},
-        {"are sleeping; had gone", "sleep; went", "sleep; had gone", "are sleeping; went"},
-        {"will finish; give", "have finished; give", "will finish; will give", "have finished; will give"},
+        {"sleep; had gone", "sleep; went", "are sleeping; had gone", "are sleeping; went"},
+        {"have finished; give", "have finished; will give", "will finish; give", "will finish; will give"},
         {"will send; lands", "send; will land", "would send; lands", "will send; will land"},
     },
     {  // step 4
-        {"used to be; have pulled", "would be; had pulled", "would be; have pulled", "used to be; pulled"},
-        {"had started; missed", "was starting; missed", "had started; were missing", "was starting; were missing"},
-        {"have made; belong", "made; belong", "have made; have belonged", "made; have belonged"},
+        {"used to be; pulled", "would be; have pulled", "would be; had pulled", "used to be; have pulled"},
+        {"was starting; were missing", "was starting; missed", "had started; were missing", "had started; missed"},
+        {"made; belong", "have made; have belonged", "have made; belong", "made; have belonged"},
         {"had; were going", "were having; were going", "were having; went", "had; went"},
     },
     {  // step 5
@@ -157,18 +158,17 @@ constexpr const char* kRoad2Options[5][kVariantsPerStep][4] = {
          "am not wanting; will teach"},
         {"had arrived; had been standing", "arrived; were standing", "arrived; had been standing",
          "had arrived; were standing"},
-        {"will have been finishing; have", "will have finished; will have", "will have been finishing; will have",
-         "will have finished; have"},
+        {"finish; will have", "will have finished; will have", "will finish; have", "will have finished; have"},
         {"will fly; won`t be answering", "will fly; don`t answer", "will be flying; won`t be answering",
          "will be flying; don`t answer"},
     },
 };
 
 constexpr std::int32_t kRoad2Right[5][kVariantsPerStep] = {
-    {2, 3, 3, 2},  // step 1
-    {2, 1, 4, 4},  // step 2
-    {1, 4, 4, 1},  // step 3
-    {4, 1, 1, 3},  // step 4
+    {3, 2, 1, 2},  // step 1
+    {1, 4, 4, 4},  // step 2
+    {1, 4, 2, 1},  // step 3
+    {1, 4, 3, 3},  // step 4
     {2, 3, 2, 3},  // step 5
 };
 
@@ -181,7 +181,7 @@ constexpr const char* kRoad3Texts[7][kVariantsPerStep] = {
     },
     {  // step 2
         "- Are you free on Saturday? - No, I ____ my parents. I`ve already got the tickets.",
-        "- Look at those black clouds! - Yes, we ____ wet on the way home.",
+        "- Look at those black clouds! - Oh no! I ____ wet on the way home.",
         "- Is the exam hard? - No, I think you ____ it easily.",
         "- Did Ann come to the party? - No. She promised she ____, but she didn`t.",
     },
@@ -221,55 +221,55 @@ constexpr const char* kRoad3Options[7][kVariantsPerStep][4] = {
     {  // step 1
         {"had been", "went", "had gone", "have been"},
         {"had just made", "am just making", "have just made", "was just making"},
-        {"have", "have been having", "had had", "have had"},
+        {"have had", "had had", "have been having", "have"},
         {"had left", "left", "was leaving", "has left"},
     },
     {  // step 2
-        {"visit", "would visit", "will visit", "am visiting"},
-        {"are getting", "are going to get", "get", "will have got"},
-        {"are passing", "will pass", "will be passing", "pass"},
+        {"will visit", "am visiting", "would visit", "visit"},
+        {"am getting", "will be getting", "am going to get", "was going to get"},
+        {"pass", "are passing", "will be passing", "will pass"},
         {"will come", "had come", "came", "would come"},
     },
     {  // step 3
         {"is she thinking", "has she been thinking", "was she thinking", "does she think"},
-        {"don`t like", "wasn`t liking", "haven`t liked", "am not liking"},
+        {"am not liking", "wasn`t liking", "don`t like", "haven`t liked"},
         {"has been starting", "starts", "has started", "is starting"},
         {"haven`t known", "didn`t know", "wasn`t knowing", "don`t know "},
     },
     {  // step 4
         {"am playing", "played", "used to play", "play"},
-        {"did you know", "do you know", "have you known", "have you been knowing"},
+        {"have you been knowing", "do you know", "did you know", "have you known"},
         {"haven`t you come", "hadn`t you come", "didn`t you come", "weren`t you coming"},
         {"did you wait", "were you waiting", "have you been waiting", "are you waiting"},
     },
     {  // step 5
         {"was washing", "washed", "have washed", "have been washing"},
         {"have broken", "had broken", "was breaking", "broke"},
-        {"went", "has gone", "goes", "had gone"},
+        {"goes", "has gone", "had gone", "went"},
         {"was driving", "have been driving", "drove", "had driven"},
     },
     {  // step 6
-        {"have had", "was having", "had", "have eaten"},
+        {"have eaten", "had", "have had", "was having"},
         {"have been borrowing", "have borrowed", "are borrowing", "had borrowed"},
-        {"used to have", "have had", "would have", "was having"},
+        {"used to have", "would have", "was having", "have had"},
         {"would tell", "had told", "tells", "was telling"},
     },
     {  // step 7
-        {"have been looking", "looked", "had been looking", "have looked"},
-        {"will be sleeping", "will sleep", "sleep", "`am sleeping"},
-        {"leaves", "will leave", "will have left", "is going to leave"},
+        {"looked", "have looked", "have been looking", "had been looking"},
+        {"sleep", "will sleep", "will be sleeping", "`am sleeping"},
+        {"will have left", "leaves", "is going to leave", "will leave"},
         {"will live", "have been living", "had lived", "will have lived"},
     },
 };
 
 constexpr std::int32_t kRoad3Right[7][kVariantsPerStep] = {
-    {2, 3, 4, 2},  // step 1
-    {4, 2, 2, 4},  // step 2
-    {1, 1, 2, 2},  // step 3
-    {4, 3, 3, 3},  // step 4
-    {1, 4, 4, 1},  // step 5
-    {3, 2, 1, 1},  // step 6
-    {3, 1, 3, 4},  // step 7
+    {2, 3, 1, 2},  // step 1
+    {2, 3, 4, 4},  // step 2
+    {1, 3, 2, 2},  // step 3
+    {4, 4, 3, 3},  // step 4
+    {1, 4, 3, 1},  // step 5
+    {2, 2, 1, 1},  // step 6
+    {4, 3, 1, 4},  // step 7
 };
 
 template <int Steps>
