@@ -46,7 +46,7 @@ constexpr const char* kRoad1Texts[3][kVariantsPerStep] = {
         // Tests by then ... already with the future perfect against the future simple; the two verbs around as soon as
         // decide together, will in the main clause and the present after it.
         "I ____ you tomorrow as soon as I ____ home. By then I ____ the report already.",
-        // Tests this time next week with the future continuous against the future and present simple; since January
+        // Tests this time next week with the future continuous against the future simple; since January
         // and already decide together, reaching up to now rather than to a past moment.
         "This time next week we ____ on a sunny beach in Spain. We ____ for this holiday since January, and we ____ the hotel already.",
         // Tests two short events (past simple) and the background they break into (past continuous).
@@ -56,41 +56,41 @@ constexpr const char* kRoad1Texts[3][kVariantsPerStep] = {
 
 constexpr const char* kRoad1Options[3][kVariantsPerStep][4] = {
     {  // step 1
-        {"am working; have worked; have studied", "have been working; worked; studied", "work; worked; studied",
-         "work; have worked; have studied"},
-        {"is working; works; has been answering", "works; is working; has been answering",
-         "is working; works; has answered", "works; is working; has answered"},
+        {"am working; have worked; have studied", "work; have worked; have studied",
+         "have been working; worked; studied", "work; worked; studied"},
+        {"works; is working; has answered", "is working; works; has answered", "is working; works; has been answering",
+         "works; is working; has been answering"},
         {"are you doing; have just finished", "do you do; `am just finishing",
          "have you been done; have just been finishing", "are you doing; just finish"},
         {"is having; has; is wanting", "has; is having; wants", "has; is having; is wanting", "is having; has; wants"},
     },
     {  // step 2
-        {"got; had been baking; was decorating", "was getting; had been baking; decorated",
-         "got; had baked; was decorating", "was getting; had baked; decorated"},
-        {"had been having; rang; had gone", "was having; was ringing; has gone",
-         "had been having; was ringing; has gone", "was having; rang; had gone"},
-        {"was calling; was seeing; had waited", "called; saw; was waiting", "was calling; was seeing; was waiting",
-         "called; saw; had waited"},
+        {"got; had baked; was decorating", "got; had been baking; was decorating",
+         "was getting; had been baking; decorated", "was getting; had baked; decorated"},
+        {"had been having; was ringing; has gone", "was having; rang; had gone", "had been having; rang; had gone",
+         "was having; was ringing; has gone"},
+        {"called; saw; had waited", "was calling; was seeing; was waiting", "called; saw; was waiting",
+         "was calling; was seeing; had waited"},
         {"would take; preferred; loved; hadn`t been fishing", "would take; preferred; loved; haven`t been fishing",
          "was taking; would prefer; would love; haven`t been fishing",
          "was taking; was preferring; would love; hadn`t been fishing"},
     },
     {  // step 3
-        {"are going to paint; will come; make", "paint; will come; make", "are going to paint; come; will make",
-         "paint; come; will make"},
-        {"will call; get; will have written", "call; will get; will have written", "will call; get; will write",
-         "call; will get; will write"},
-        {"will be lying; have been saving; have booked", "will lie; have been saving; have booked",
-         "will be lying; had been saving; had booked", "lie; had been saving; had booked"},
+        {"paint; come; will make", "are going to paint; come; will make", "are going to paint; will come; make",
+         "paint; will come; make"},
+        {"call; will get; will have written", "call; will get; will write", "will call; get; will write",
+         "will call; get; will have written"},
+        {"will lie; had been saving; had booked", "will lie; have been saving; have booked",
+         "will be lying; had been saving; had booked", "will be lying; have been saving; have booked"},
         {"hears; has seen; headed", "is hearing; had seen; had headed", "heard; saw; was heading",
          "was hearing; was seeing; has headed"},
     },
 };
 
 constexpr std::int32_t kRoad1Right[3][kVariantsPerStep] = {
-    {2, 4, 1, 4},  // step 1
-    {3, 4, 2, 2},  // step 2
-    {3, 1, 1, 3},  // step 3
+    {3, 1, 1, 4},  // step 1
+    {1, 2, 3, 2},  // step 2
+    {2, 4, 4, 3},  // step 3
 };
 
 constexpr const char* kRoad2Texts[5][kVariantsPerStep] = {
@@ -130,46 +130,46 @@ constexpr const char* kRoad2Options[5][kVariantsPerStep][4] = {
     {  // step 1
         {"look; am not knowing", "look; don`t know", "`am looking; don`t know", "`am looking; am not knowing"},
         {"fell; had been running", "fell; was running", "was falling; was running", "was falling; had been running"},
-        {"saw; didn`t see", "had seen; didn`t see", "had seen; wasn`t seeing", "saw; wasn`t seeing"},
+        {"had seen; didn`t see", "had seen; wasn`t seeing", "saw; didn`t see", "saw; wasn`t seeing"},
         {"think; is thinking", "am thinking; thinks", "am thinking; is thinking", "think; thinks"},
     },
     {  // step 2
         {"went; has been crying", "has gone; is crying", "has gone; has been crying", "went; is crying"},
-        {"hadn`t finished; have been working", "hadn`t finished; work", "haven`t finished; work",
+        {"hadn`t finished; work", "hadn`t finished; have been working", "haven`t finished; work",
          "haven`t finished; have been working"},
-        {"have known; have been", "know; were", "have been knowing; have been", "have known; were"},
+        {"know; were", "have been knowing; have been", "have known; were", "have known; have been"},
         {"am reading; have been reading", "have read; have been reading", "read; have read ",
          "have been reading; have read"},
     },
     {  // step 3
         {"is knocking; will get", "knocks; get", "is knocking; get", "knocks; will get"},
-        {"sleep; had gone", "sleep; went", "are sleeping; had gone", "are sleeping; went"},
-        {"have finished; give", "have finished; will give", "will finish; give", "will finish; will give"},
+        {"are sleeping; had gone", "sleep; went", "sleep; had gone", "are sleeping; went"},
+        {"will finish; will give", "have finished; will give", "will have finished; give", "have finished; give"},
         {"will send; lands", "send; will land", "would send; lands", "will send; will land"},
     },
     {  // step 4
-        {"used to be; pulled", "would be; have pulled", "would be; had pulled", "used to be; have pulled"},
+        {"would be; had pulled", "used to be; have pulled", "would be; have pulled", "used to be; pulled"},
         {"was starting; were missing", "was starting; missed", "had started; were missing", "had started; missed"},
-        {"made; belong", "have made; have belonged", "have made; belong", "made; have belonged"},
+        {"have made; belong", "have made; have belonged", "made; have belonged", "made; belong"},
         {"had; were going", "were having; were going", "were having; went", "had; went"},
     },
     {  // step 5
-        {"don`t want; will be teaching", "don`t want; will have been teaching", "am not wanting; will be teaching",
-         "am not wanting; will teach"},
-        {"had arrived; had been standing", "arrived; were standing", "arrived; had been standing",
-         "had arrived; were standing"},
-        {"finish; will have", "will have finished; will have", "will finish; have", "will have finished; have"},
+        {"am not wanting; will teach", "don`t want; will have been teaching", "am not wanting; have been teaching",
+         "don`t want; will be teaching"},
+        {"arrived; had been standing", "had arrived; were standing", "arrived; were standing",
+         "had arrived; had been standing"},
+        {"will finish; will have", "will have finished; will have", "will have finished; have", "will finish; have"},
         {"will fly; won`t be answering", "will fly; don`t answer", "will be flying; won`t be answering",
          "will be flying; don`t answer"},
     },
 };
 
 constexpr std::int32_t kRoad2Right[5][kVariantsPerStep] = {
-    {3, 2, 1, 2},  // step 1
-    {1, 4, 4, 4},  // step 2
+    {3, 2, 3, 2},  // step 1
+    {1, 4, 3, 4},  // step 2
     {1, 4, 2, 1},  // step 3
-    {1, 4, 3, 3},  // step 4
-    {2, 3, 2, 3},  // step 5
+    {4, 4, 1, 3},  // step 4
+    {2, 1, 2, 3},  // step 5
 };
 
 constexpr const char* kRoad3Texts[7][kVariantsPerStep] = {
@@ -219,9 +219,9 @@ constexpr const char* kRoad3Texts[7][kVariantsPerStep] = {
 
 constexpr const char* kRoad3Options[7][kVariantsPerStep][4] = {
     {  // step 1
-        {"had been", "went", "had gone", "have been"},
+        {"had gone", "have gone", "have been", "went"},
         {"had just made", "am just making", "have just made", "was just making"},
-        {"have had", "had had", "have been having", "have"},
+        {"am having", "have", "have had", "have been having"},
         {"had left", "left", "was leaving", "has left"},
     },
     {  // step 2
@@ -232,44 +232,44 @@ constexpr const char* kRoad3Options[7][kVariantsPerStep][4] = {
     },
     {  // step 3
         {"is she thinking", "has she been thinking", "was she thinking", "does she think"},
-        {"am not liking", "wasn`t liking", "don`t like", "haven`t liked"},
+        {"am not liking", "don`t like", "haven`t liked", "wasn`t liking"},
         {"has been starting", "starts", "has started", "is starting"},
         {"haven`t known", "didn`t know", "wasn`t knowing", "don`t know "},
     },
     {  // step 4
-        {"am playing", "played", "used to play", "play"},
-        {"have you been knowing", "do you know", "did you know", "have you known"},
+        {"am playing", "played", "play", "used to play"},
+        {"have you been knowing", "have you known", "did you know", "do you know"},
         {"haven`t you come", "hadn`t you come", "didn`t you come", "weren`t you coming"},
         {"did you wait", "were you waiting", "have you been waiting", "are you waiting"},
     },
     {  // step 5
-        {"was washing", "washed", "have washed", "have been washing"},
+        {"washed", "have washed", "was washing", "have been washing"},
         {"have broken", "had broken", "was breaking", "broke"},
-        {"goes", "has gone", "had gone", "went"},
+        {"had gone", "went", "has gone", "goes"},
         {"was driving", "have been driving", "drove", "had driven"},
     },
     {  // step 6
-        {"have eaten", "had", "have had", "was having"},
+        {"have eaten", "was having", "have had", "had"},
         {"have been borrowing", "have borrowed", "are borrowing", "had borrowed"},
         {"used to have", "would have", "was having", "have had"},
         {"would tell", "had told", "tells", "was telling"},
     },
     {  // step 7
         {"looked", "have looked", "have been looking", "had been looking"},
-        {"sleep", "will sleep", "will be sleeping", "`am sleeping"},
-        {"will have left", "leaves", "is going to leave", "will leave"},
+        {"will be sleeping", "`am sleeping", "sleep", "will sleep"},
+        {"will have left", "leaves", "will leave", "is going to leave"},
         {"will live", "have been living", "had lived", "will have lived"},
     },
 };
 
 constexpr std::int32_t kRoad3Right[7][kVariantsPerStep] = {
-    {2, 3, 1, 2},  // step 1
+    {4, 3, 3, 2},  // step 1
     {2, 3, 4, 4},  // step 2
-    {1, 3, 2, 2},  // step 3
-    {4, 4, 3, 3},  // step 4
-    {1, 4, 3, 1},  // step 5
-    {2, 2, 1, 1},  // step 6
-    {4, 3, 1, 4},  // step 7
+    {1, 2, 2, 2},  // step 3
+    {3, 2, 3, 3},  // step 4
+    {3, 4, 1, 1},  // step 5
+    {4, 2, 1, 1},  // step 6
+    {4, 1, 1, 4},  // step 7
 };
 
 template <int Steps>

@@ -344,6 +344,17 @@ inline Chances StrikeOutWrongLooking(const QuestionEntry& e) {
   return Favourite(kept);
 }
 
+// How often a helping word stands in each option, or only whether it does: a student may find that the right option
+// holds "have" more often than the others do.
+inline OptionScores HelpingWords(const QuestionEntry& e, std::string_view helper, bool atAll) {
+  OptionScores counts{};
+  for (int o = 0; o < 4; ++o) {
+    for (const std::string& w : WordsOf(Shown(e.Options[o]))) counts[o] += w == helper ? 1 : 0;
+    if (atAll) counts[o] = std::min(counts[o], 1);
+  }
+  return counts;
+}
+
 // The options a student still weighs after striking some out.
 using Kept = std::array<bool, 4>;
 inline constexpr Kept kAllKept{true, true, true, true};
@@ -522,6 +533,15 @@ inline std::vector<GuessingStrategy> GuessingStrategies() {
          return Best(guessing::SharedLetters(e), StrikeExtremes(LetterEdits(e), kAllKept, true, false), true);
        }},
   };
+  for (const char* helper : {"have", "has", "had", "will", "was", "were", "been", "would", "am", "is", "are"}) {
+    const std::string quoted = std::string("\"") + helper + '"';
+    strategies.push_back({"an option with " + quoted, [helper](const QuestionEntry& e) {
+                            return Favourite(guessing::HelpingWords(e, helper, true));
+                          }});
+    strategies.push_back({"the most " + quoted, [helper](const QuestionEntry& e) {
+                            return Favourite(guessing::HelpingWords(e, helper, false));
+                          }});
+  }
   for (GuessingStrategy& rule : PositionRules()) strategies.push_back(std::move(rule));
   // What a strategy never points at is a cue as well: the student strikes out what it favours and guesses among the
   // options it favours least.

@@ -740,6 +740,11 @@ TEST(QuestionBankTest, EachGuessingStrategyGivesTheOptionsTheChancesAStudentWoul
       // "have been going" shares the most letters but is the farthest from the others.
       {"the farthest struck out, then the most letters shared", "", {"have been going", "been", "gone", "go"},
        {0, 0, 1, 0}},
+      // "have" as a word, not as a part of "having"; "`am" is not "am".
+      {"an option with \"have\"", "", {"have had", "had", "have been having", "`am having"}, {0.5, 0, 0.5, 0}},
+      {"the most \"had\"", "", {"had had", "had been", "has had", "have"}, {1, 0, 0, 0}},
+      {"not an option with \"will\"", "", {"will go", "go", "will have gone", "went"}, {0, 0.5, 0, 0.5}},
+      {"an option with \"am\"", "", {"`am going", "go", "will go", "went"}, {0.25, 0.25, 0.25, 0.25}},
       // "is; had" and "was; have been" are the length extremes; "had" is the majority in the second gap.
       {"the length extremes struck out, then the majority fill-in", "",
        {"is; had", "is; has", "was; had", "was; have been"}, {0, 0, 1, 0}},
