@@ -31,9 +31,9 @@ constexpr const char* kRoad1Texts[3][kVariantsPerStep] = {
         // and the cold coffee decide together, a single event and one finished before I came back against the past
         // continuous and the present perfect.
         "While I ____ breakfast this morning, the phone ____. I talked for an hour, and when I came back, my coffee ____ cold.",
-        // Tests the past continuous for what was going on when I saw him against the past perfect; the call and the
-        // seeing decide together, single events in the past simple against the past continuous.
-        "Suddenly somebody ____ my name. I turned round and ____ my old friend Max. He ____ for a taxi, just like me.",
+        // Tests the past continuous for what was going on when I saw him against the past simple; the call and my
+        // turning round decide together, single events in the past simple against the past continuous.
+        "Suddenly somebody ____ my name. I ____ round and saw my old friend Max. He ____ for a taxi, just like me.",
         // Tests since he moved away with the present perfect (no fishing from then up to now) against the past perfect;
         // the grandfather's habit and the states of those years decide together, would and the past simple against the
         // past continuous.
@@ -58,8 +58,8 @@ constexpr const char* kRoad1Options[3][kVariantsPerStep][4] = {
     {  // step 1
         {"am working; have worked; have studied", "work; have worked; have studied",
          "have been working; worked; studied", "work; worked; studied"},
-        {"works; is working; has answered", "is working; works; has answered", "is working; works; has been answering",
-         "works; is working; has been answering"},
+        {"works; is working; has been answering", "works; is working; has answered", "is working; works; has answered",
+         "is working; works; has been answering"},
         {"are you doing; have just finished", "do you do; `am just finishing",
          "have you been done; have just been finishing", "are you doing; just finish"},
         {"is having; has; is wanting", "has; is having; wants", "has; is having; is wanting", "is having; has; wants"},
@@ -69,15 +69,15 @@ constexpr const char* kRoad1Options[3][kVariantsPerStep][4] = {
          "was getting; had been baking; decorated", "was getting; had baked; decorated"},
         {"had been having; was ringing; has gone", "was having; rang; had gone", "had been having; rang; had gone",
          "was having; was ringing; has gone"},
-        {"called; saw; had waited", "was calling; was seeing; was waiting", "called; saw; was waiting",
-         "was calling; was seeing; had waited"},
+        {"called; turned; waited", "was calling; was turning; was waiting", "called; turned; was waiting",
+         "was calling; was turning; waited"},
         {"would take; preferred; loved; hadn`t been fishing", "would take; preferred; loved; haven`t been fishing",
          "was taking; would prefer; would love; haven`t been fishing",
          "was taking; was preferring; would love; hadn`t been fishing"},
     },
     {  // step 3
-        {"paint; come; will make", "are going to paint; come; will make", "are going to paint; will come; make",
-         "paint; will come; make"},
+        {"are going to paint; come; will make", "are going to paint; will come; make", "paint; will come; make",
+         "paint; come; will make"},
         {"call; will get; will have written", "call; will get; will write", "will call; get; will write",
          "will call; get; will have written"},
         {"will lie; had been saving; had booked", "will lie; have been saving; have booked",
@@ -88,9 +88,9 @@ constexpr const char* kRoad1Options[3][kVariantsPerStep][4] = {
 };
 
 constexpr std::int32_t kRoad1Right[3][kVariantsPerStep] = {
-    {3, 1, 1, 4},  // step 1
+    {3, 2, 1, 4},  // step 1
     {1, 2, 3, 2},  // step 2
-    {2, 4, 4, 3},  // step 3
+    {1, 4, 4, 3},  // step 3
 };
 
 constexpr const char* kRoad2Texts[5][kVariantsPerStep] = {
@@ -226,8 +226,8 @@ constexpr const char* kRoad3Options[7][kVariantsPerStep][4] = {
     },
     {  // step 2
         {"will visit", "am visiting", "would visit", "visit"},
-        {"am getting", "will be getting", "am going to get", "was going to get"},
-        {"pass", "are passing", "will be passing", "will pass"},
+        {"am getting", "get", "am going to get", "will be getting"},
+        {"will be passing", "pass", "are passing", "will pass"},
         {"will come", "had come", "came", "would come"},
     },
     {  // step 3
@@ -237,7 +237,7 @@ constexpr const char* kRoad3Options[7][kVariantsPerStep][4] = {
         {"haven`t known", "didn`t know", "wasn`t knowing", "don`t know "},
     },
     {  // step 4
-        {"am playing", "played", "play", "used to play"},
+        {"am playing", "have played", "play", "used to play"},
         {"have you been knowing", "have you known", "did you know", "do you know"},
         {"haven`t you come", "hadn`t you come", "didn`t you come", "weren`t you coming"},
         {"did you wait", "were you waiting", "have you been waiting", "are you waiting"},
