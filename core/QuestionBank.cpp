@@ -227,7 +227,7 @@ constexpr const char* kRoad3Options[7][kVariantsPerStep][4] = {
     {  // step 2
         {"will visit", "am visiting", "would visit", "visit"},
         {"am getting", "get", "am going to get", "will be getting"},
-        {"will be passing", "pass", "are passing", "will pass"},
+        {"will be passing", "pass", "would pass", "will pass"},
         {"will come", "had come", "came", "would come"},
     },
     {  // step 3
