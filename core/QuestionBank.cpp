@@ -46,8 +46,8 @@ constexpr const char* kRoad1Texts[3][kVariantsPerStep] = {
         // Tests by then ... already with the future perfect against the future simple; the two verbs around as soon as
         // decide together, will in the main clause and the present after it.
         "I ____ you tomorrow as soon as I ____ home. By then I ____ the report already.",
-        // Tests this time next week with the future continuous against the future simple; since January
-        // and already decide together, reaching up to now rather than to a past moment.
+        // Tests this time next week with the future continuous against the future simple; since January and already
+        // decide together, reaching up to now rather than to a past moment.
         "This time next week we ____ on a sunny beach in Spain. We ____ for this holiday since January, and we ____ the hotel already.",
         // Tests two short events (past simple) and the background they break into (past continuous).
         "Suddenly, he ____ a noise, then he ____ two bright lights on the road ahead. A car ____ towards him.",
