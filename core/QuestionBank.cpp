@@ -28,8 +28,8 @@ constexpr const char* kRoad1Texts[3][kVariantsPerStep] = {
         // against the past continuous.
         "When I ____ home last night, my mother ____ three cakes for the party. She ____ the last one, so I helped her.",
         // Tests while with the past continuous for the action under way against the past perfect continuous; the ring
-        // and the cold coffee decide together, a single event and one finished before I came back against the past
-        // continuous and the present perfect.
+        // and the cold coffee decide together, the past forms of the story against the present perfect, which a
+        // story told in the past does not take.
         "While I ____ breakfast this morning, the phone ____. I talked for an hour, and when I came back, my coffee ____ cold.",
         // Tests the past continuous for what was going on when I saw him against the past simple; the call and my
         // turning round decide together, single events in the past simple against the past continuous.
@@ -67,8 +67,8 @@ constexpr const char* kRoad1Options[3][kVariantsPerStep][4] = {
     {  // step 2
         {"got; had baked; was decorating", "got; had been baking; was decorating",
          "was getting; had been baking; decorated", "was getting; had baked; decorated"},
-        {"had been having; was ringing; has gone", "was having; rang; had gone", "had been having; rang; had gone",
-         "was having; was ringing; has gone"},
+        {"had been having; has rung; has gone", "was having; rang; had gone", "had been having; rang; had gone",
+         "was having; has rung; has gone"},
         {"called; turned; waited", "was calling; was turning; was waiting", "called; turned; was waiting",
          "was calling; was turning; waited"},
         {"would take; preferred; loved; hadn`t been fishing", "would take; preferred; loved; haven`t been fishing",
@@ -137,18 +137,18 @@ constexpr const char* kRoad2Options[5][kVariantsPerStep][4] = {
         {"went; has been crying", "has gone; is crying", "has gone; has been crying", "went; is crying"},
         {"hadn`t finished; work", "hadn`t finished; have been working", "haven`t finished; work",
          "haven`t finished; have been working"},
-        {"know; were", "have been knowing; have been", "have known; were", "have known; have been"},
+        {"know; have been", "have known; have been", "have been knowing; were", "have known; were"},
         {"am reading; have been reading", "have read; have been reading", "read; have read ",
          "have been reading; have read"},
     },
     {  // step 3
         {"is knocking; will get", "knocks; get", "is knocking; get", "knocks; will get"},
-        {"are sleeping; had gone", "sleep; went", "sleep; had gone", "are sleeping; went"},
+        {"sleep; went", "are sleeping; had gone", "sleep; had gone", "are sleeping; went"},
         {"will finish; will give", "have finished; will give", "will have finished; give", "have finished; give"},
         {"will send; lands", "send; will land", "would send; lands", "will send; will land"},
     },
     {  // step 4
-        {"would be; had pulled", "used to be; have pulled", "would be; have pulled", "used to be; pulled"},
+        {"used to be; have pulled", "used to be; pulled", "would be; have pulled", "would be; pulled"},
         {"was starting; were missing", "was starting; missed", "had started; were missing", "had started; missed"},
         {"have made; belong", "have made; have belonged", "made; have belonged", "made; belong"},
         {"had; were going", "were having; were going", "were having; went", "had; went"},
@@ -158,7 +158,7 @@ constexpr const char* kRoad2Options[5][kVariantsPerStep][4] = {
          "don`t want; will be teaching"},
         {"arrived; had been standing", "had arrived; were standing", "arrived; were standing",
          "had arrived; had been standing"},
-        {"will finish; will have", "will have finished; will have", "will have finished; have", "will finish; have"},
+        {"will finish; will have", "will have finished; have", "will have finished; will have", "will finish; have"},
         {"will fly; won`t be answering", "will fly; don`t answer", "will be flying; won`t be answering",
          "will be flying; don`t answer"},
     },
@@ -166,10 +166,10 @@ constexpr const char* kRoad2Options[5][kVariantsPerStep][4] = {
 
 constexpr std::int32_t kRoad2Right[5][kVariantsPerStep] = {
     {3, 2, 3, 2},  // step 1
-    {1, 4, 3, 4},  // step 2
+    {1, 4, 4, 4},  // step 2
     {1, 4, 2, 1},  // step 3
-    {4, 4, 1, 3},  // step 4
-    {2, 1, 2, 3},  // step 5
+    {2, 4, 1, 3},  // step 4
+    {2, 1, 3, 3},  // step 5
 };
 
 constexpr const char* kRoad3Texts[7][kVariantsPerStep] = {
