@@ -182,7 +182,7 @@ constexpr const char* kRoad3Texts[7][kVariantsPerStep] = {
     {  // step 2
         "- Are you free on Saturday? - No, I ____ my parents. I`ve already got the tickets.",
         "- Look at those black clouds! - Oh no! I ____ wet on the way home.",
-        "- Is the exam hard? - No, I think you ____ it easily.",
+        "- Is the exam hard? - No, I think you ____ it easily if you study a little.",
         "- Did Ann come to the party? - No. She promised she ____, but she didn`t.",
     },
     {  // step 3
