@@ -10,8 +10,8 @@ namespace {
 
 constexpr const char* kRoad1Texts[3][kVariantsPerStep] = {
     {  // step 1
-        // Tests since 2015 with the present perfect continuous against the present simple and continuous; the two verbs
-        // of the finished years before it decide together, the past simple against the present perfect.
+        // Tests since 2015 with the present perfect continuous against the present continuous; the two verbs of the
+        // finished years before it decide together, the past simple against the present perfect.
         "I ____ for this company since 2015. Before that, I ____ at a bank in Madrid for six years and ____ Spanish in the evenings.",
         // Tests a number done so far (twenty emails) with the present perfect against its continuous; usually and this
         // week decide together, the present simple against the present continuous.
@@ -31,7 +31,7 @@ constexpr const char* kRoad1Texts[3][kVariantsPerStep] = {
         // and the cold coffee decide together, the past forms of the story against the present perfect, which a
         // story told in the past does not take.
         "While I ____ breakfast this morning, the phone ____. I talked for an hour, and when I came back, my coffee ____ cold.",
-        // Tests the past continuous for what was going on when I saw him against the past simple; the call and my
+        // Tests the past continuous for what was going on when I saw him against the past perfect; the call and my
         // turning round decide together, single events in the past simple against the past continuous.
         "Suddenly somebody ____ my name. I ____ round and saw my old friend Max. He ____ for a taxi, just like me.",
         // Tests since he moved away with the present perfect (no fishing from then up to now) against the past perfect;
@@ -56,32 +56,32 @@ constexpr const char* kRoad1Texts[3][kVariantsPerStep] = {
 
 constexpr const char* kRoad1Options[3][kVariantsPerStep][4] = {
     {  // step 1
-        {"am working; have worked; have studied", "work; have worked; have studied",
-         "have been working; worked; studied", "work; worked; studied"},
-        {"works; is working; has been answering", "works; is working; has answered", "is working; works; has answered",
-         "is working; works; has been answering"},
+        {"am working; worked; studied", "am working; have worked; have studied", "have been working; worked; studied",
+         "have been working; have worked; have studied"},
+        {"is working; works; has been answering", "works; is working; has answered", "is working; works; has answered",
+         "works; is working; has been answering"},
         {"are you doing; have just finished", "do you do; `am just finishing",
          "have you been done; have just been finishing", "are you doing; just finish"},
         {"is having; has; is wanting", "has; is having; wants", "has; is having; is wanting", "is having; has; wants"},
     },
     {  // step 2
-        {"got; had baked; was decorating", "got; had been baking; was decorating",
-         "was getting; had been baking; decorated", "was getting; had baked; decorated"},
-        {"had been having; has rung; has gone", "was having; rang; had gone", "had been having; rang; had gone",
+        {"was getting; had baked; decorated", "was getting; had been baking; decorated",
+         "got; had baked; was decorating", "got; had been baking; was decorating"},
+        {"was having; rang; had gone", "had been having; rang; had gone", "had been having; has rung; has gone",
          "was having; has rung; has gone"},
-        {"called; turned; waited", "was calling; was turning; was waiting", "called; turned; was waiting",
-         "was calling; was turning; waited"},
+        {"was calling; was turning; had waited", "called; turned; had waited", "was calling; was turning; was waiting",
+         "called; turned; was waiting"},
         {"would take; preferred; loved; hadn`t been fishing", "would take; preferred; loved; haven`t been fishing",
          "was taking; would prefer; would love; haven`t been fishing",
          "was taking; was preferring; would love; hadn`t been fishing"},
     },
     {  // step 3
-        {"are going to paint; come; will make", "are going to paint; will come; make", "paint; will come; make",
-         "paint; come; will make"},
-        {"call; will get; will have written", "call; will get; will write", "will call; get; will write",
-         "will call; get; will have written"},
-        {"will lie; had been saving; had booked", "will lie; have been saving; have booked",
-         "will be lying; had been saving; had booked", "will be lying; have been saving; have booked"},
+        {"paint; come; will make", "are going to paint; will come; make", "paint; will come; make",
+         "are going to paint; come; will make"},
+        {"call; will get; will have written", "will call; get; will have written", "will call; get; will write",
+         "call; will get; will write"},
+        {"will be lying; have been saving; have booked", "will be lying; had been saving; had booked",
+         "will lie; have been saving; have booked", "will lie; had been saving; had booked"},
         {"hears; has seen; headed", "is hearing; had seen; had headed", "heard; saw; was heading",
          "was hearing; was seeing; has headed"},
     },
@@ -89,8 +89,8 @@ constexpr const char* kRoad1Options[3][kVariantsPerStep][4] = {
 
 constexpr std::int32_t kRoad1Right[3][kVariantsPerStep] = {
     {3, 2, 1, 4},  // step 1
-    {1, 2, 3, 2},  // step 2
-    {1, 4, 4, 3},  // step 3
+    {3, 1, 4, 2},  // step 2
+    {4, 2, 1, 3},  // step 3
 };
 
 constexpr const char* kRoad2Texts[5][kVariantsPerStep] = {
@@ -137,18 +137,19 @@ constexpr const char* kRoad2Options[5][kVariantsPerStep][4] = {
         {"went; has been crying", "has gone; is crying", "has gone; has been crying", "went; is crying"},
         {"hadn`t finished; work", "hadn`t finished; have been working", "haven`t finished; work",
          "haven`t finished; have been working"},
-        {"know; have been", "have known; have been", "have been knowing; were", "have known; were"},
+        {"have been knowing; have been", "have known; have been", "have been knowing; were", "have known; were"},
         {"am reading; have been reading", "have read; have been reading", "read; have read ",
          "have been reading; have read"},
     },
     {  // step 3
-        {"is knocking; will get", "knocks; get", "is knocking; get", "knocks; will get"},
+        {"is knocking; get", "is knocking; will get", "knocks; will get", "knocks; get"},
         {"sleep; went", "are sleeping; had gone", "sleep; had gone", "are sleeping; went"},
-        {"will finish; will give", "have finished; will give", "will have finished; give", "have finished; give"},
+        {"have finished; give", "have finished; will give", "will have finished; will give",
+         "will have finished; give"},
         {"will send; lands", "send; will land", "would send; lands", "will send; will land"},
     },
     {  // step 4
-        {"used to be; have pulled", "used to be; pulled", "would be; have pulled", "would be; pulled"},
+        {"used to be; pulled", "would be; have pulled", "used to be; have pulled", "would be; pulled"},
         {"was starting; were missing", "was starting; missed", "had started; were missing", "had started; missed"},
         {"have made; belong", "have made; have belonged", "made; have belonged", "made; belong"},
         {"had; were going", "were having; were going", "were having; went", "had; went"},
@@ -156,9 +157,9 @@ constexpr const char* kRoad2Options[5][kVariantsPerStep][4] = {
     {  // step 5
         {"am not wanting; will teach", "don`t want; will have been teaching", "am not wanting; have been teaching",
          "don`t want; will be teaching"},
-        {"arrived; had been standing", "had arrived; were standing", "arrived; were standing",
-         "had arrived; had been standing"},
-        {"will finish; will have", "will have finished; have", "will have finished; will have", "will finish; have"},
+        {"had arrived; had been standing", "arrived; were standing", "arrived; had been standing",
+         "had arrived; were standing"},
+        {"will have finished; will have", "will finish; will have", "will finish; have", "will have finished; have"},
         {"will fly; won`t be answering", "will fly; don`t answer", "will be flying; won`t be answering",
          "will be flying; don`t answer"},
     },
@@ -167,9 +168,9 @@ constexpr const char* kRoad2Options[5][kVariantsPerStep][4] = {
 constexpr std::int32_t kRoad2Right[5][kVariantsPerStep] = {
     {3, 2, 3, 2},  // step 1
     {1, 4, 4, 4},  // step 2
-    {1, 4, 2, 1},  // step 3
-    {2, 4, 1, 3},  // step 4
-    {2, 1, 3, 3},  // step 5
+    {2, 4, 2, 1},  // step 3
+    {1, 4, 1, 3},  // step 4
+    {2, 3, 1, 3},  // step 5
 };
 
 constexpr const char* kRoad3Texts[7][kVariantsPerStep] = {
