@@ -10,8 +10,8 @@ namespace {
 
 constexpr const char* kRoad1Texts[3][kVariantsPerStep] = {
     {  // step 1
-        // Tests since 2015 with the present perfect continuous against the present simple and continuous; the two verbs
-        // of the finished years before it decide together, the past simple against the present perfect.
+        // Tests since 2015 with the present perfect continuous against the present continuous; the two verbs of the
+        // finished years before it decide together, the past simple against the present perfect.
         "I ____ for this company since 2015. Before that, I ____ at a bank in Madrid for six years and ____ Spanish in the evenings.",
         // Tests a number done so far (twenty emails) with the present perfect against its continuous; usually and this
         // week decide together, the present simple against the present continuous.
@@ -28,10 +28,10 @@ constexpr const char* kRoad1Texts[3][kVariantsPerStep] = {
         // against the past continuous.
         "When I ____ home last night, my mother ____ three cakes for the party. She ____ the last one, so I helped her.",
         // Tests while with the past continuous for the action under way against the past perfect continuous; the ring
-        // and the cold coffee decide together, a single event and one finished before I came back against the past
-        // continuous and the present perfect.
+        // and the cold coffee decide together, the past forms of the story against the present perfect, which a
+        // story told in the past does not take.
         "While I ____ breakfast this morning, the phone ____. I talked for an hour, and when I came back, my coffee ____ cold.",
-        // Tests the past continuous for what was going on when I saw him against the past simple; the call and my
+        // Tests the past continuous for what was going on when I saw him against the past perfect; the call and my
         // turning round decide together, single events in the past simple against the past continuous.
         "Suddenly somebody ____ my name. I ____ round and saw my old friend Max. He ____ for a taxi, just like me.",
         // Tests since he moved away with the present perfect (no fishing from then up to now) against the past perfect;
@@ -56,41 +56,41 @@ constexpr const char* kRoad1Texts[3][kVariantsPerStep] = {
 
 constexpr const char* kRoad1Options[3][kVariantsPerStep][4] = {
     {  // step 1
-        {"am working; have worked; have studied", "work; have worked; have studied",
-         "have been working; worked; studied", "work; worked; studied"},
-        {"works; is working; has been answering", "works; is working; has answered", "is working; works; has answered",
-         "is working; works; has been answering"},
+        {"have been working; worked; studied", "am working; have worked; have studied", "am working; worked; studied",
+         "have been working; have worked; have studied"},
+        {"is working; works; has been answering", "works; is working; has answered", "is working; works; has answered",
+         "works; is working; has been answering"},
         {"are you doing; have just finished", "do you do; `am just finishing",
          "have you been done; have just been finishing", "are you doing; just finish"},
         {"is having; has; is wanting", "has; is having; wants", "has; is having; is wanting", "is having; has; wants"},
     },
     {  // step 2
-        {"got; had baked; was decorating", "got; had been baking; was decorating",
-         "was getting; had been baking; decorated", "was getting; had baked; decorated"},
-        {"had been having; was ringing; has gone", "was having; rang; had gone", "had been having; rang; had gone",
-         "was having; was ringing; has gone"},
-        {"called; turned; waited", "was calling; was turning; was waiting", "called; turned; was waiting",
-         "was calling; was turning; waited"},
+        {"was getting; had baked; decorated", "was getting; had been baking; decorated",
+         "got; had baked; was decorating", "got; had been baking; was decorating"},
+        {"was having; has rung; has gone", "had been having; rang; had gone", "had been having; has rung; has gone",
+         "was having; rang; had gone"},
+        {"called; turned; was waiting", "called; turned; had waited", "was calling; was turning; was waiting",
+         "was calling; was turning; had waited"},
         {"would take; preferred; loved; hadn`t been fishing", "would take; preferred; loved; haven`t been fishing",
          "was taking; would prefer; would love; haven`t been fishing",
          "was taking; was preferring; would love; hadn`t been fishing"},
     },
     {  // step 3
-        {"are going to paint; come; will make", "are going to paint; will come; make", "paint; will come; make",
-         "paint; come; will make"},
-        {"call; will get; will have written", "call; will get; will write", "will call; get; will write",
-         "will call; get; will have written"},
-        {"will lie; had been saving; had booked", "will lie; have been saving; have booked",
-         "will be lying; had been saving; had booked", "will be lying; have been saving; have booked"},
+        {"paint; will come; make", "are going to paint; will come; make", "paint; come; will make",
+         "are going to paint; come; will make"},
+        {"will call; get; will write", "will call; get; will have written", "call; will get; will write",
+         "call; will get; will have written"},
+        {"will lie; have been saving; have booked", "will be lying; had been saving; had booked",
+         "will be lying; have been saving; have booked", "will lie; had been saving; had booked"},
         {"hears; has seen; headed", "is hearing; had seen; had headed", "heard; saw; was heading",
          "was hearing; was seeing; has headed"},
     },
 };
 
 constexpr std::int32_t kRoad1Right[3][kVariantsPerStep] = {
-    {3, 2, 1, 4},  // step 1
-    {1, 2, 3, 2},  // step 2
-    {1, 4, 4, 3},  // step 3
+    {1, 2, 1, 4},  // step 1
+    {3, 4, 1, 2},  // step 2
+    {4, 2, 3, 3},  // step 3
 };
 
 constexpr const char* kRoad2Texts[5][kVariantsPerStep] = {
@@ -119,7 +119,7 @@ constexpr const char* kRoad2Texts[5][kVariantsPerStep] = {
         "We ____ dinner when the lights suddenly ____ out, so we finished it by candlelight.",
     },
     {  // step 5
-        "I ____ to retire yet. I still love my work with the children, and next month I ____ at this village school for twenty years.",
+        "I ____ here all my life, and next month I ____ at the village school for twenty years. I still love my work with the pupils.",
         "When the taxi finally ____, we ____ in the rain for forty minutes.",
         "Call me after six, because by then I ____ my meeting and I ____ more time to talk.",
         "This time tomorrow I ____ to New York, so I ____ any calls.",
@@ -128,48 +128,49 @@ constexpr const char* kRoad2Texts[5][kVariantsPerStep] = {
 
 constexpr const char* kRoad2Options[5][kVariantsPerStep][4] = {
     {  // step 1
-        {"look; am not knowing", "look; don`t know", "`am looking; don`t know", "`am looking; am not knowing"},
-        {"fell; had been running", "fell; was running", "was falling; was running", "was falling; had been running"},
-        {"had seen; didn`t see", "had seen; wasn`t seeing", "saw; didn`t see", "saw; wasn`t seeing"},
+        {"`am looking; don`t know", "look; don`t know", "`am looking; am not knowing", "look; am not knowing"},
+        {"fell; had been running", "was falling; had been running", "was falling; was running", "fell; was running"},
+        {"had seen; didn`t see", "saw; wasn`t seeing", "saw; didn`t see", "had seen; wasn`t seeing"},
         {"think; is thinking", "am thinking; thinks", "am thinking; is thinking", "think; thinks"},
     },
     {  // step 2
-        {"went; has been crying", "has gone; is crying", "has gone; has been crying", "went; is crying"},
-        {"hadn`t finished; work", "hadn`t finished; have been working", "haven`t finished; work",
-         "haven`t finished; have been working"},
-        {"know; were", "have been knowing; have been", "have known; were", "have known; have been"},
+        {"went; has been crying", "has gone; has been crying", "went; is crying", "has gone; is crying"},
+        {"haven`t finished; work", "haven`t finished; have been working", "hadn`t finished; work",
+         "hadn`t finished; have been working"},
+        {"have been knowing; have been", "have known; have been", "have been knowing; were", "have known; were"},
         {"am reading; have been reading", "have read; have been reading", "read; have read ",
          "have been reading; have read"},
     },
     {  // step 3
-        {"is knocking; will get", "knocks; get", "is knocking; get", "knocks; will get"},
-        {"are sleeping; had gone", "sleep; went", "sleep; had gone", "are sleeping; went"},
-        {"will finish; will give", "have finished; will give", "will have finished; give", "have finished; give"},
+        {"knocks; will get", "knocks; get", "is knocking; will get", "is knocking; get"},
+        {"are sleeping; had gone", "are sleeping; went", "sleep; went", "sleep; had gone"},
+        {"have finished; give", "have finished; will give", "will have finished; will give",
+         "will have finished; give"},
         {"will send; lands", "send; will land", "would send; lands", "will send; will land"},
     },
     {  // step 4
-        {"would be; had pulled", "used to be; have pulled", "would be; have pulled", "used to be; pulled"},
-        {"was starting; were missing", "was starting; missed", "had started; were missing", "had started; missed"},
-        {"have made; belong", "have made; have belonged", "made; have belonged", "made; belong"},
+        {"used to be; pulled", "would be; have pulled", "used to be; have pulled", "would be; pulled"},
+        {"was starting; missed", "was starting; were missing", "had started; were missing", "had started; missed"},
+        {"made; belong", "have made; belong", "made; have belonged", "have made; have belonged"},
         {"had; were going", "were having; were going", "were having; went", "had; went"},
     },
     {  // step 5
-        {"am not wanting; will teach", "don`t want; will have been teaching", "am not wanting; have been teaching",
-         "don`t want; will be teaching"},
-        {"arrived; had been standing", "had arrived; were standing", "arrived; were standing",
-         "had arrived; had been standing"},
-        {"will finish; will have", "will have finished; will have", "will have finished; have", "will finish; have"},
+        {"am living; will be teaching", "am living; will have been teaching", "have lived; will be teaching",
+         "have lived; will have been teaching"},
+        {"arrived; had been standing", "had arrived; were standing", "had arrived; had been standing",
+         "arrived; were standing"},
+        {"will finish; have", "will finish; will have", "will have finished; will have", "will have finished; have"},
         {"will fly; won`t be answering", "will fly; don`t answer", "will be flying; won`t be answering",
          "will be flying; don`t answer"},
     },
 };
 
 constexpr std::int32_t kRoad2Right[5][kVariantsPerStep] = {
-    {3, 2, 3, 2},  // step 1
-    {1, 4, 3, 4},  // step 2
-    {1, 4, 2, 1},  // step 3
-    {4, 4, 1, 3},  // step 4
-    {2, 1, 2, 3},  // step 5
+    {1, 4, 3, 2},  // step 1
+    {1, 2, 4, 4},  // step 2
+    {3, 2, 2, 1},  // step 3
+    {1, 4, 2, 3},  // step 4
+    {4, 1, 3, 3},  // step 5
 };
 
 constexpr const char* kRoad3Texts[7][kVariantsPerStep] = {
@@ -182,7 +183,7 @@ constexpr const char* kRoad3Texts[7][kVariantsPerStep] = {
     {  // step 2
         "- Are you free on Saturday? - No, I ____ my parents. I`ve already got the tickets.",
         "- Look at those black clouds! - Oh no! I ____ wet on the way home.",
-        "- Is the exam hard? - No, I think you ____ it easily.",
+        "- Is the exam hard? - No, I think you ____ it easily if you study a little.",
         "- Did Ann come to the party? - No. She promised she ____, but she didn`t.",
     },
     {  // step 3
@@ -221,25 +222,25 @@ constexpr const char* kRoad3Options[7][kVariantsPerStep][4] = {
     {  // step 1
         {"had gone", "have gone", "have been", "went"},
         {"had just made", "am just making", "have just made", "was just making"},
-        {"am having", "have", "have had", "have been having"},
+        {"have had", "have", "am having", "have been having"},
         {"had left", "left", "was leaving", "has left"},
     },
     {  // step 2
         {"will visit", "am visiting", "would visit", "visit"},
-        {"am getting", "get", "am going to get", "will be getting"},
-        {"will be passing", "pass", "would pass", "will pass"},
+        {"am going to get", "get", "will be getting", "am getting"},
+        {"pass", "would pass", "will pass", "will be passing"},
         {"will come", "had come", "came", "would come"},
     },
     {  // step 3
-        {"is she thinking", "has she been thinking", "was she thinking", "does she think"},
+        {"has she been thinking", "does she think", "is she thinking", "was she thinking"},
         {"am not liking", "don`t like", "haven`t liked", "wasn`t liking"},
         {"has been starting", "starts", "has started", "is starting"},
         {"haven`t known", "didn`t know", "wasn`t knowing", "don`t know "},
     },
     {  // step 4
-        {"am playing", "have played", "play", "used to play"},
-        {"have you been knowing", "have you known", "did you know", "do you know"},
-        {"haven`t you come", "hadn`t you come", "didn`t you come", "weren`t you coming"},
+        {"used to play", "have played", "play", "am playing"},
+        {"did you know", "do you know", "have you known", "have you been knowing"},
+        {"haven`t you come", "hadn`t you come", "weren`t you coming", "didn`t you come"},
         {"did you wait", "were you waiting", "have you been waiting", "are you waiting"},
     },
     {  // step 5
@@ -257,19 +258,19 @@ constexpr const char* kRoad3Options[7][kVariantsPerStep][4] = {
     {  // step 7
         {"looked", "have looked", "have been looking", "had been looking"},
         {"will be sleeping", "`am sleeping", "sleep", "will sleep"},
-        {"will have left", "leaves", "will leave", "is going to leave"},
+        {"will leave", "will have left", "leaves", "is going to leave"},
         {"will live", "have been living", "had lived", "will have lived"},
     },
 };
 
 constexpr std::int32_t kRoad3Right[7][kVariantsPerStep] = {
-    {4, 3, 3, 2},  // step 1
-    {2, 3, 4, 4},  // step 2
-    {1, 2, 2, 2},  // step 3
-    {3, 2, 3, 3},  // step 4
+    {4, 3, 1, 2},  // step 1
+    {2, 1, 3, 4},  // step 2
+    {3, 2, 2, 2},  // step 3
+    {3, 3, 4, 3},  // step 4
     {3, 4, 1, 1},  // step 5
     {4, 2, 1, 1},  // step 6
-    {4, 1, 1, 4},  // step 7
+    {4, 1, 2, 4},  // step 7
 };
 
 template <int Steps>
