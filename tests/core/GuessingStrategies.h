@@ -349,7 +349,8 @@ inline Chances StrikeOutWrongLooking(const QuestionEntry& e) {
 inline OptionScores HelpingWords(const QuestionEntry& e, std::string_view helper, bool atAll) {
   OptionScores counts{};
   for (int o = 0; o < 4; ++o) {
-    for (const std::string& w : WordsOf(Shown(e.Options[o]))) counts[o] += w == helper ? 1 : 0;
+    const std::vector<std::string> words = WordsOf(Shown(e.Options[o]));
+    counts[o] = static_cast<int>(std::count(words.begin(), words.end(), helper));
     if (atAll) counts[o] = std::min(counts[o], 1);
   }
   return counts;
